@@ -1,0 +1,235 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+Scene::Scene() : root_(new SceneObject(this, "<root>")), scheduler_(clock_) { active_ = this; }
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    // Children first, in reverse, so that components see their parents while they go.
+    while (root_->ChildCount() > 0) {
+        SceneObject* last = root_->Child(root_->ChildCount() - 1);
+        TearDown(last);
+        root_->children_.pop_back();
+    }
+    if (active_ == this) active_ = nullptr;
+}
+
+SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent, bool rect) {
+    SceneObject* target = parent ? parent : root_.get();
+    auto obj = std::unique_ptr<SceneObject>(new SceneObject(this, name));
+    SceneObject* raw = obj.get();
+    raw->parent_ = target;
+    target->children_.push_back(std::move(obj));
+    if (rect)
+        raw->AddComponent<RectTransform>();
+    else
+        raw->AddComponent<Transform>();
+    return raw;
+}
+
+SceneObject* Scene::CopyTree(const SceneObject& original, SceneObject* parent, CloneContext& ctx) {
+    auto obj = std::unique_ptr<SceneObject>(new SceneObject(this, original.name_));
+    SceneObject* raw = obj.get();
+    raw->activeSelf_ = original.activeSelf_;
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(obj));
+    ctx.Map(&original, raw);
+    for (auto& c : original.components_) {
+        if (c->destroyRequested_) continue;
+        std::unique_ptr<Component> copy = c->CloneComponent();
+        if (!copy) continue;
+        ctx.Map(c.get(), copy.get());
+        Component* cr = copy.get();
+        cr->owner_ = raw;
+        cr->scene_ = this;
+        raw->components_.push_back(std::move(copy));
+        if (!raw->transform_) raw->transform_ = dynamic_cast<Transform*>(cr);
+        Register(cr);
+    }
+    for (auto& ch : original.children_)
+        if (!ch->destroyRequested_) CopyTree(*ch, raw, ctx);
+    return raw;
+}
+
+SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
+    SceneObject* copy;
+    {
+        CloneContext ctx;
+        copy = CopyTree(original, root_.get(), ctx);
+        ctx.Apply();
+    }
+    if (!copy->transform_) copy->AddComponent<Transform>();
+    if (parent) copy->SetParent(parent, worldPositionStays);
+    NotifyCreated(copy);
+    return copy;
+}
+
+void Scene::NotifyCreated(SceneObject* o) {
+    if (!o->ActiveInHierarchy()) return;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->awakened_ || c->destroyRequested_) continue;
+        c->awakened_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->enableNotified_ && o->ActiveInHierarchy()) {
+            c->enableNotified_ = true;
+            c->OnEnable();
+        }
+    }
+    for (size_t i = 0; i < o->children_.size(); ++i) NotifyCreated(o->children_[i].get());
+}
+
+void Scene::Register(Component* c) {
+    c->createdFrame_ = clock_.FrameCount();
+    components_.push_back(c);
+    pendingStart_.push_back(c);
+}
+
+void Scene::Destroy(SceneObject* object) {
+    if (!object || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyRequested_) return;
+    if (component->owner_ && component == component->owner_->transform_) return;  // a transform goes with its object
+    destroyComponentQueue_.emplace_back(component);
+    component->destroyRequested_ = true;
+}
+
+void Scene::TearDownComponent(Component* c) {
+    if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        c->OnDisable();
+    }
+    if (c->awakened_) c->OnDestroy();
+    scheduler_.RemoveOwner(c);
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) *it = nullptr;
+    auto ps = std::find(pendingStart_.begin(), pendingStart_.end(), c);
+    if (ps != pendingStart_.end()) *ps = nullptr;
+}
+
+void Scene::TearDown(SceneObject* o) {
+    o->destroyRequested_ = true;
+    for (size_t i = o->children_.size(); i-- > 0;) TearDown(o->children_[i].get());
+    for (auto& c : o->components_) {
+        c->destroyRequested_ = true;
+        TearDownComponent(c.get());
+    }
+}
+
+void Scene::FlushDestroyed() {
+    while (!destroyComponentQueue_.empty()) {
+        auto queue = std::move(destroyComponentQueue_);
+        destroyComponentQueue_.clear();
+        for (auto& ref : queue) {
+            Component* c = ref.Get();
+            if (!c || !c->owner_) continue;
+            TearDownComponent(c);
+            auto& list = c->owner_->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
+        }
+    }
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : queue) {
+            SceneObject* o = ref.Get();
+            if (!o) continue;  // already gone with an ancestor
+            TearDown(o);
+            auto& siblings = o->parent_->children_;
+            siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == o; }),
+                           siblings.end());
+        }
+    }
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+}
+
+SceneObject* Scene::FindActiveObject(const std::string& name) const {
+    std::vector<const SceneObject*> stack;
+    for (size_t i = root_->ChildCount(); i-- > 0;) stack.push_back(root_->Child(i));
+    while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveSelf() || o->IsDestroyRequested()) continue;
+        if (o->Name() == name) return const_cast<SceneObject*>(o);
+        for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
+    }
+    return nullptr;
+}
+
+void Scene::RunStarts() {
+    uint64_t frame = clock_.FrameCount();
+    // Components created during this pass are skipped (their frame is this one) and start next frame.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || c->started_ || c->createdFrame_ >= frame) continue;
+        if (!c->IsActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](Component* c) { return !c || c->started_; }),
+                        pendingStart_.end());
+}
+
+void Scene::RunUpdates() {
+    float dt = clock_.DeltaTime();
+    size_t n = components_.size();  // a snapshot: new components wait for their Start
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) c->Update(dt);
+    }
+}
+
+void Scene::RunHooks(FramePhase phase) {
+    std::vector<std::function<void()>> fns;
+    for (auto& h : hooks_)
+        if (h.phase == phase) fns.push_back(h.fn);
+    for (auto& f : fns) f();
+}
+
+int Scene::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Scene::RemoveFrameHook(int id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [&](auto& h) { return h.id == id; }), hooks_.end());
+}
+
+void Scene::RunFrame(double dt) {
+    active_ = this;
+    inFrame_ = true;
+    clock_.Advance(dt);
+    RunHooks(FramePhase::Input);
+    RunStarts();
+    RunUpdates();
+    scheduler_.RunDue();
+    RunHooks(FramePhase::Render);
+    scheduler_.RunEndOfFrame();
+    FlushDestroyed();
+    inFrame_ = false;
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && c->awakened_ && !c->destroyRequested_) c->OnApplicationPause(paused);
+}
+
+void Scene::SendApplicationQuit() {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = components_[i]; c && c->awakened_ && !c->destroyRequested_) c->OnApplicationQuit();
+}
+
+}  // namespace Engine

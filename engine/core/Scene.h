@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/FrameClock.h"
+#include "engine/time/Scheduler.h"
+
+namespace Engine {
+
+/// Hooks that other engine parts (input, rendering) attach to the frame.
+enum class FramePhase { Input, Render };
+
+/// Owns every scene object and runs the frame: 1) time, 2) input, 3) Start, 4) Update, 5) due routines then
+/// due delayed calls, 6) render, 7) end-of-frame routines, then removal of destroyed objects.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The scene that components and static helpers work on; the most recently constructed one by default.
+    static Scene* Active() { return active_; }
+    static void SetActive(Scene* s) { active_ = s; }
+
+    /// Creates an object (top level when `parent` is null); `rect` gives it a layout rectangle.
+    SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr, bool rect = false);
+    /// Deep copy of a subtree with references inside it remapped to the copies.
+    SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr,
+                             bool worldPositionStays = false);
+    /// Destruction takes effect at the end of the frame.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    /// Removes destroyed objects now (used outside the frame loop, e.g. when tearing down).
+    void FlushDestroyed();
+
+    /// First component of type T on an active object, in hierarchy order.
+    template <class T>
+    T* FindObjectOfType() const;
+    /// First active object of this name, depth first.
+    SceneObject* FindActiveObject(const std::string& name) const;
+    /// Top-level objects.
+    size_t RootCount() const { return root_->ChildCount(); }
+    SceneObject* RootAt(size_t i) const { return root_->Child(i); }
+
+    void RunFrame(double dt);
+    const FrameClock& Clock() const { return clock_; }
+    FrameClock& Clock() { return clock_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    bool InFrame() const { return inFrame_; }
+
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    void Register(Component* c);
+    void NotifyCreated(SceneObject* subtreeRoot);
+    void RunStarts();
+    void RunUpdates();
+    void RunHooks(FramePhase phase);
+    void TearDown(SceneObject* object);
+    void TearDownComponent(Component* c);
+    SceneObject* CopyTree(const SceneObject& original, SceneObject* parent, class CloneContext& ctx);
+
+    static inline Scene* active_ = nullptr;
+    std::unique_ptr<SceneObject> root_;
+    FrameClock clock_;
+    Scheduler scheduler_;
+    std::vector<Component*> components_;  // every live component, in creation order
+    std::vector<Component*> pendingStart_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<Component>> destroyComponentQueue_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    bool inFrame_ = false;
+    bool tearingDown_ = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+    std::vector<const SceneObject*> stack;
+    for (size_t i = root_->ChildCount(); i-- > 0;) stack.push_back(root_->Child(i));
+    while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveSelf() || o->IsDestroyRequested()) continue;
+        if (auto* t = o->GetComponent<T>()) return t;
+        for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
+    }
+    return nullptr;
+}
+
+}  // namespace Engine

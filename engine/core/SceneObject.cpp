@@ -1,0 +1,134 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+
+SceneObject* SceneObject::Parent() const {
+    return (parent_ && parent_->parent_) ? parent_ : nullptr;  // the hidden root has no parent
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool was = ActiveInHierarchy();
+    activeSelf_ = active;
+    bool now = ActiveInHierarchy();
+    if (was != now) PropagateActivation(now);
+}
+
+void SceneObject::PropagateActivation(bool nowActive) {
+    // Children may be added or reordered by the callbacks; walk by index and re-check.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyRequested_) continue;
+        if (nowActive) {
+            if (!ActiveInHierarchy()) return;  // a callback deactivated us again
+            if (!c->awakened_) {
+                c->awakened_ = true;
+                c->Awake();
+            }
+            if (c->enabled_ && !c->enableNotified_ && ActiveInHierarchy()) {
+                c->enableNotified_ = true;
+                c->OnEnable();
+            }
+        } else {
+            if (scene_) scene_->GetScheduler().StopAllRoutines(c);
+            if (c->enableNotified_) {
+                c->enableNotified_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        SceneObject* ch = children_[i].get();
+        if (!ch->activeSelf_) continue;
+        if (nowActive != ActiveInHierarchy()) return;
+        ch->PropagateActivation(nowActive);
+    }
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    if (worldPositionStays && transform_) {
+        transform_->SetParent(parent ? parent->transform_ : nullptr, true);
+        return;
+    }
+    SceneObject* target = parent ? parent : scene_->root_.get();
+    if (target == parent_ || target == this || target->IsChildOf(this)) return;
+    bool was = ActiveInHierarchy();
+    auto& from = parent_->children_;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    from.erase(it);
+    parent_ = target;
+    target->children_.push_back(std::move(self));
+    bool now = ActiveInHierarchy();
+    if (was != now) PropagateActivation(now);
+}
+
+size_t SceneObject::SiblingIndex() const {
+    if (!parent_) return 0;
+    auto& v = parent_->children_;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].get() == this) return i;
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(size_t index) {
+    if (!parent_) return;
+    auto& v = parent_->children_;
+    size_t cur = SiblingIndex();
+    std::unique_ptr<SceneObject> self = std::move(v[cur]);
+    v.erase(v.begin() + cur);
+    index = std::min(index, v.size());
+    v.insert(v.begin() + index, std::move(self));
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(parent_ ? parent_->children_.size() : 0); }
+void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
+    for (const SceneObject* o = parent_; o; o = o->parent_)
+        if (o == ancestor) return true;
+    return false;
+}
+
+SceneObject* SceneObject::FindChild(const std::string& name) const {
+    for (auto& c : children_) {
+        if (c->name_ == name) return c.get();
+        if (auto* f = c->FindChild(name)) return f;
+    }
+    return nullptr;
+}
+
+Component* SceneObject::AttachComponent(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    raw->scene_ = scene_;
+    components_.push_back(std::move(c));
+    if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
+    scene_->Register(raw);
+    if (ActiveInHierarchy()) {
+        raw->awakened_ = true;
+        raw->Awake();
+        if (raw->enabled_ && !raw->enableNotified_ && ActiveInHierarchy() && !raw->destroyRequested_) {
+            raw->enableNotified_ = true;
+            raw->OnEnable();
+        }
+    }
+    return raw;
+}
+
+}  // namespace Engine

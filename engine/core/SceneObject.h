@@ -1,0 +1,135 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class Transform;
+class RectTransform;
+class Scene;
+
+/// A node of the scene: name, active flag, parent, ordered children (sibling order is draw order) and
+/// components; the first component is always its transform.
+class SceneObject : public Object {
+public:
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& n) { name_ = n; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    /// Enables or disables the components of the whole subtree as its activity in the hierarchy changes.
+    void SetActive(bool active);
+    bool IsDestroyRequested() const { return destroyRequested_; }
+
+    Transform* GetTransform() const { return transform_; }
+    /// The layout rectangle, or null for an object with a plain transform.
+    RectTransform* GetRectTransform() const;
+
+    // Hierarchy.
+    SceneObject* Parent() const;
+    size_t ChildCount() const { return children_.size(); }
+    SceneObject* Child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    /// Moves under `parent` (null: top level); keeps the world position when asked.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    size_t SiblingIndex() const;
+    void SetSiblingIndex(size_t index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const SceneObject* ancestor) const;
+    /// First descendant (depth first) with this name, or null.
+    SceneObject* FindChild(const std::string& name) const;
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
+
+    Scene* GetScene() const { return scene_; }
+
+private:
+    friend class Scene;
+    SceneObject(Scene* scene, std::string name) : name_(std::move(name)), scene_(scene) {}
+    Component* AttachComponent(std::unique_ptr<Component> c);
+    void PropagateActivation(bool nowActive);
+
+    std::string name_;
+    bool activeSelf_ = true;
+    bool destroyRequested_ = false;
+    Scene* scene_ = nullptr;
+    SceneObject* parent_ = nullptr;  // the scene's hidden root for top-level objects
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+};
+
+template <class T, class... Args>
+T* SceneObject::AddComponent(Args&&... args) {
+    return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    for (auto& c : components_)
+        if (!c->IsDestroyRequested())
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+        if (!c->IsDestroyRequested())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& ch : children_)
+        if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    if (!includeInactive && !ActiveInHierarchy()) return out;
+    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (auto& ch : children_)
+        for (auto* t : ch->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->Parent())
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,159 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+static float DecomposeAngle(const Affine2D& m) { return std::atan2(m.b, m.a) * 180.0f / 3.14159265358979323846f; }
+
+Affine2D Transform::LocalMatrix() const { return Affine2D::TRS(LocalPosition(), localEuler_.z, localScale_); }
+
+Affine2D Transform::LocalToWorld() const {
+    Affine2D m = LocalMatrix();
+    for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
+    return m;
+}
+
+Vector3 Transform::Position() const {
+    Transform* p = Parent();
+    Vector3 lp = LocalPosition();
+    return p ? p->LocalToWorld().Apply(lp) : lp;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    Transform* p = Parent();
+    SetLocalPosition(p ? p->WorldToLocal().Apply(world) : world);
+}
+
+Vector3 Transform::LocalEulerAngles() const {
+    return {NormalizeDegrees(localEuler_.x), NormalizeDegrees(localEuler_.y), NormalizeDegrees(localEuler_.z)};
+}
+
+Vector3 Transform::EulerAngles() const {
+    float z = localEuler_.z;
+    for (Transform* p = Parent(); p; p = p->Parent()) z += p->localEuler_.z;
+    return {NormalizeDegrees(localEuler_.x), NormalizeDegrees(localEuler_.y), NormalizeDegrees(z)};
+}
+
+void Transform::SetEulerAngles(Vector3 degrees) {
+    float parentZ = 0;
+    for (Transform* p = Parent(); p; p = p->Parent()) parentZ += p->localEuler_.z;
+    localEuler_ = {degrees.x, degrees.y, degrees.z - parentZ};
+}
+
+Vector3 Transform::LossyScale() const {
+    Vector3 s = localScale_;
+    for (Transform* p = Parent(); p; p = p->Parent()) s = Vector3::Scale(s, p->localScale_);
+    return s;
+}
+
+Transform* Transform::Parent() const {
+    SceneObject* p = GetSceneObject() ? GetSceneObject()->Parent() : nullptr;
+    return p ? p->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (!GetSceneObject()) return;
+    Affine2D world = LocalToWorld();
+    float worldAngle = EulerAngles().z;
+    GetSceneObject()->SetParent(parent ? parent->GetSceneObject() : nullptr, false);
+    if (!worldPositionStays) return;
+    Affine2D local = parent ? parent->LocalToWorld().Inverse() * world : world;
+    float angle = DecomposeAngle(local);
+    float rad = angle * 3.14159265358979323846f / 180.0f;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    // Undo the rotation to read the scales off the columns.
+    float sx = local.a * cs + local.b * sn;
+    float sy = -local.c * sn + local.d * cs;
+    Transform* p = Parent();
+    float parentAngle = p ? p->EulerAngles().z : 0;
+    localEuler_.z = worldAngle - parentAngle;
+    localScale_ = {sx, sy, localScale_.z};
+    SetLocalPosition({local.tx, local.ty, local.tz});
+}
+
+size_t Transform::ChildCount() const { return GetSceneObject() ? GetSceneObject()->ChildCount() : 0; }
+
+Transform* Transform::GetChild(size_t i) const {
+    SceneObject* c = GetSceneObject() ? GetSceneObject()->Child(i) : nullptr;
+    return c ? c->GetTransform() : nullptr;
+}
+
+size_t Transform::SiblingIndex() const { return GetSceneObject() ? GetSceneObject()->SiblingIndex() : 0; }
+void Transform::SetSiblingIndex(size_t i) {
+    if (GetSceneObject()) GetSceneObject()->SetSiblingIndex(i);
+}
+void Transform::SetAsLastSibling() {
+    if (GetSceneObject()) GetSceneObject()->SetAsLastSibling();
+}
+
+// ---- RectTransform ----
+
+Vector2 RectTransform::ParentSize() const {
+    auto* p = dynamic_cast<RectTransform*>(Parent());
+    if (!p) return {0, 0};
+    Rect r = p->GetRect();
+    return {r.width, r.height};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    auto* p = dynamic_cast<RectTransform*>(Parent());
+    if (!p) return {0, 0};
+    Rect pr = p->GetRect();
+    Vector2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
+              anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
+    return {pr.x + a.x * pr.width, pr.y + a.y * pr.height};
+}
+
+Vector3 RectTransform::LocalPosition() const {
+    Vector2 ref = AnchorReference();
+    return {ref.x + anchored_.x, ref.y + anchored_.y, anchored_.z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+    Vector2 ref = AnchorReference();
+    anchored_ = {p.x - ref.x, p.y - ref.y, p.z};
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 ps = ParentSize();
+    float w = ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+    float h = ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+    return {-pivot_.x * w, -pivot_.y * h, w, h};
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    Vector2 ps = ParentSize();
+    sizeDelta_ = {size.x - ps.x * (anchorMax_.x - anchorMin_.x), size.y - ps.y * (anchorMax_.y - anchorMin_.y)};
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Vector2::Scale(sizeDelta_, Vector2{1 - pivot_.x, 1 - pivot_.y});
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 offset = v - OffsetMin();
+    sizeDelta_ = sizeDelta_ - offset;
+    SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, Vector2{1 - pivot_.x, 1 - pivot_.y}));
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 offset = v - OffsetMax();
+    sizeDelta_ = sizeDelta_ + offset;
+    SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, pivot_));
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    Rect r = GetRect();
+    Affine2D m = LocalToWorld();
+    return {m.Apply({r.x, r.y, 0}), m.Apply({r.x, r.y + r.height, 0}), m.Apply({r.x + r.width, r.y + r.height, 0}),
+            m.Apply({r.x + r.width, r.y, 0})};
+}
+
+}  // namespace Engine

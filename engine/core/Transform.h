@@ -1,0 +1,97 @@
+#pragma once
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// Position, rotation about the view axis and scale of an object relative to its parent. Euler angles are
+/// kept as given and read back normalised to 0–360; only the z angle turns the object in the plane.
+class Transform : public Component {
+public:
+    ENGINE_COMPONENT_CLONE(Transform)
+
+    virtual Vector3 LocalPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+    Vector3 EulerAngles() const;
+    void SetEulerAngles(Vector3 degrees);
+
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    /// Product of the scales from the root down to this object.
+    Vector3 LossyScale() const;
+
+    Affine2D LocalMatrix() const;
+    Affine2D LocalToWorld() const;
+    Affine2D WorldToLocal() const { return LocalToWorld().Inverse(); }
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
+
+    // Hierarchy conveniences over the owning object.
+    Transform* Parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    size_t ChildCount() const;
+    Transform* GetChild(size_t i) const;
+    size_t SiblingIndex() const;
+    void SetSiblingIndex(size_t i);
+    void SetAsLastSibling();
+
+protected:
+    Vector3 localPosition_;
+    Vector3 localEuler_;
+    Vector3 localScale_ = Vector3::One();
+};
+
+/// A layout rectangle: anchors in the parent's rectangle, a pivot, an anchored position (with depth) and a
+/// size delta, with the usual offsets. Without a rectangle parent the anchors refer to a zero-size point.
+class RectTransform : public Transform {
+public:
+    ENGINE_COMPONENT_CLONE(RectTransform)
+
+    Vector3 LocalPosition() const override;
+    void SetLocalPosition(Vector3 p) override;
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 Pivot() const { return pivot_; }
+    Vector2 AnchoredPosition() const { return {anchored_.x, anchored_.y}; }
+    Vector3 AnchoredPosition3D() const { return anchored_; }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min, anchorMax_ = max; }
+    void SetPivot(Vector2 v) { pivot_ = v; }
+    void SetAnchoredPosition(Vector2 v) { anchored_.x = v.x, anchored_.y = v.y; }
+    void SetAnchoredPosition3D(Vector3 v) { anchored_ = v; }
+    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    /// Sets the size the rectangle has now, whatever its anchors.
+    void SetSize(Vector2 size);
+
+    Vector2 OffsetMin() const;
+    Vector2 OffsetMax() const;
+    void SetOffsetMin(Vector2 v);
+    void SetOffsetMax(Vector2 v);
+
+    /// The rectangle in local space (relative to the pivot).
+    Rect GetRect() const;
+    /// Corners in world space: bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+private:
+    Vector2 ParentSize() const;
+    Vector2 AnchorReference() const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector3 anchored_;
+    Vector2 sizeDelta_{100, 100};
+};
+
+}  // namespace Engine
