@@ -1,0 +1,98 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+struct AudioClipData;
+
+/// A sound by name; the samples come from the synthesised clip set.
+struct AudioClip {
+    std::string name;
+    std::shared_ptr<const AudioClipData> data;
+};
+
+/// Where sources send what they play: the SDL mixer in a window, a recorder in headless runs.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void PlayOneShot(const AudioClip& clip, float volume) = 0;
+    virtual void PlayLoop(int sourceId, const AudioClip& clip, float volume) { (void)sourceId, (void)clip, (void)volume; }
+    virtual void StopLoop(int sourceId) { (void)sourceId; }
+    virtual void SetLoopVolume(int sourceId, float volume) { (void)sourceId, (void)volume; }
+
+    static AudioOutput* Current() { return current_; }
+    static void SetCurrent(AudioOutput* o) { current_ = o; }
+
+private:
+    static inline AudioOutput* current_ = nullptr;
+};
+
+/// Clips by name, shared by the whole run.
+class AudioLibrary {
+public:
+    static void Add(AudioClip clip) { clips_[clip.name] = std::move(clip); }
+    static const AudioClip* Find(const std::string& name) {
+        auto it = clips_.find(name);
+        return it == clips_.end() ? nullptr : &it->second;
+    }
+    static void Clear() { clips_.clear(); }
+
+private:
+    static inline std::unordered_map<std::string, AudioClip> clips_;
+};
+
+/// Plays one-shot clips (and optionally a looping clip) with a volume; muted sources play nothing.
+class AudioSource : public Component {
+public:
+    ENGINE_COMPONENT_CLONE(AudioSource)
+    void PlayOneShot(const AudioClip* clip, float volumeScale = 1);
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return playing_; }
+
+    const AudioClip* Clip() const { return clip_; }
+    void SetClip(const AudioClip* c) { clip_ = c; }
+    float Volume() const { return volume_; }
+    void SetVolume(float v);
+    bool Mute() const { return mute_; }
+    void SetMute(bool m);
+    bool Loop() const { return loop_; }
+    void SetLoop(bool l) { loop_ = l; }
+
+    void OnDisable() override;
+
+private:
+    int Id();
+    const AudioClip* clip_ = nullptr;
+    float volume_ = 1;
+    bool mute_ = false;
+    bool loop_ = false;
+    bool playing_ = false;
+    int id_ = 0;
+};
+
+/// The recorder used by headless runs and tests: what played since the last Take().
+class RecordingAudioOutput : public AudioOutput {
+public:
+    struct Played {
+        std::string name;
+        float volume;
+    };
+    void PlayOneShot(const AudioClip& clip, float volume) override { played_.push_back({clip.name, volume}); }
+    void PlayLoop(int, const AudioClip& clip, float volume) override { played_.push_back({clip.name, volume}); }
+    std::vector<Played> Take() {
+        std::vector<Played> out;
+        out.swap(played_);
+        return out;
+    }
+
+private:
+    std::vector<Played> played_;
+};
+
+}  // namespace Engine
