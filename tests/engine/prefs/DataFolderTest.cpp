@@ -2,27 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/prefs/EnvironmentGuard.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 namespace {
-
-// Sets environment variables for one test and puts the old values back afterwards.
-class EnvironmentGuard {
-public:
-    void Set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~EnvironmentGuard() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            it->second ? setenv(it->first.c_str(), it->second->c_str(), 1) : unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 TEST(DataFolderTest, OverrideIsCreatedWithItsParentsAndLeftClean) {
     EngineTests::TempFolder temp;
@@ -44,7 +27,7 @@ TEST(DataFolderTest, ExistingFolderKeepsItsContents) {
 
 TEST(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
     EngineTests::TempFolder temp;
-    EnvironmentGuard environment;
+    EngineTests::EnvironmentGuard environment;
     std::string error;
 
     environment.Set("XDG_DATA_HOME", (temp / "xdg").c_str());
