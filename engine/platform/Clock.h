@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/platform/DateTime.h"
+
+namespace Engine {
+
+/// The local date-time and the elapsed-time counter the game reads.
+///
+/// Following the real clock (the default), Now() is the system's local time plus any offset made
+/// by Set() or Advance(), and TickCountMilliseconds() is real monotonic time since start. In the
+/// simulated mode (headless runs, tests) both move only when told: Set() and Advance() move the
+/// date-time, AdvanceSimulated() — called by the back end with each simulated frame — moves both,
+/// so a seeded run repeats exactly.
+class Clock {
+public:
+    static DateTime Now();
+    /// Now() reads `now` from here on (simulated: stays there until moved; real: keeps running).
+    static void Set(const DateTime& now);
+    /// Moves Now() by `seconds` (may be negative) without counting as elapsed time.
+    static void Advance(double seconds);
+    /// One simulated frame: moves the date-time and the elapsed counter. Ignored when following
+    /// the real clock, where time passes by itself; a negative or non-finite step is ignored.
+    static void AdvanceSimulated(double seconds);
+
+    /// Switching to simulated freezes the date-time at the current Now() and restarts the elapsed
+    /// counter at 0; switching to real drops any offset.
+    static void SetFollowsRealClock(bool follows);
+    static bool FollowsRealClock();
+
+    /// Milliseconds since start: real monotonic time, or the simulated elapsed time.
+    static int64_t TickCountMilliseconds();
+
+    /// The system's local time, whatever the mode.
+    static DateTime SystemNow();
+};
+
+}  // namespace Engine
