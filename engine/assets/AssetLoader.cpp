@@ -15,8 +15,8 @@ std::filesystem::path& CurrentRoot() {
 }
 
 bool IsNameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.' || c == ' ' || c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '.' || c == ' ' || c == '/';
 }
 
 std::optional<std::filesystem::path> ExecutableFolder() {
@@ -102,8 +102,8 @@ bool AssetLoader::IsValidExtension(std::string_view extension) {
     return true;
 }
 
-std::optional<std::filesystem::path> AssetLoader::PathOf(const std::string& name, const std::string& extension,
-                                                         AssetError& error) {
+std::optional<std::filesystem::path> AssetLoader::PathOf(const std::string& name,
+                                                         const std::string& extension, AssetError& error) {
     if (!IsValidName(name) || !IsValidExtension(extension)) {
         error = {"asset \"" + name + extension + "\"", "not a valid asset name"};
         return std::nullopt;
@@ -143,11 +143,13 @@ AssetResult<std::string> AssetLoader::LoadText(const std::string& name, const st
     }
 
     std::FILE* file = std::fopen(path->c_str(), "rb");
-    if (file == nullptr) return AssetError{error.file, std::string("cannot be read: ") + std::strerror(errno)};
+    if (file == nullptr)
+        return AssetError{error.file, std::string("cannot be read: ") + std::strerror(errno)};
     std::string text;
     char buffer[16384];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= MaxFileBytes) text.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= MaxFileBytes)
+        text.append(buffer, n);
     const bool failed = std::ferror(file) != 0;
     const int readErrno = errno;
     std::fclose(file);
@@ -162,7 +164,8 @@ AssetResult<nlohmann::ordered_json> AssetLoader::LoadJson(const std::string& nam
     try {
         return nlohmann::ordered_json::parse(text.Value());
     } catch (const std::exception& exception) {
-        return AssetError{(CurrentRoot() / (name + ".json")).string(), "not valid JSON: " + ParserMessage(exception)};
+        return AssetError{(CurrentRoot() / (name + ".json")).string(),
+                          "not valid JSON: " + ParserMessage(exception)};
     }
 }
 

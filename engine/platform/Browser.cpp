@@ -134,7 +134,8 @@ bool Browser::IsAllowedUrl(std::string_view url) {
 bool Browser::OpenURL(const std::string& url) {
     BrowserState& state = State();
     if (!IsAllowedUrl(url)) {
-        state.lastError = "refused to open \"" + url.substr(0, 200) + "\": only http and https addresses are opened";
+        state.lastError =
+            "refused to open \"" + url.substr(0, 200) + "\": only http and https addresses are opened";
         return false;
     }
     state.opened.push_back(url);

@@ -85,7 +85,8 @@ int64_t Clock::TickCountMilliseconds() {
         // The small bias keeps 60 steps of 1/60 s from reading as 999 ms.
         return static_cast<int64_t>(std::floor(state.simulatedElapsedSeconds * 1000.0 + 1e-6));
     }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - state.start)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 state.start)
         .count();
 }
 

@@ -39,15 +39,16 @@ int DateTime::DaysInMonth(int year, int month) {
 
 int64_t DateTime::DaysFromCivil(int year, int month, int day) {
     const int64_t y = year - 1;
-    return y * 365 + y / 4 - y / 100 + y / 400 + DaysBeforeMonth[IsLeapYear(year) ? 1 : 0][month - 1] + day - 1;
+    return y * 365 + y / 4 - y / 100 + y / 400 + DaysBeforeMonth[IsLeapYear(year) ? 1 : 0][month - 1] + day -
+           1;
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
     year = std::clamp(year, 1, 9999);
     month = std::clamp(month, 1, 12);
     day = std::clamp(day, 1, DaysInMonth(year, month));
-    const int64_t seconds = static_cast<int64_t>(std::clamp(hour, 0, 23)) * 3600 + std::clamp(minute, 0, 59) * 60 +
-                            std::clamp(second, 0, 59);
+    const int64_t seconds = static_cast<int64_t>(std::clamp(hour, 0, 23)) * 3600 +
+                            std::clamp(minute, 0, 59) * 60 + std::clamp(second, 0, 59);
     ticks_ = DaysFromCivil(year, month, day) * TicksPerDay + seconds * TicksPerSecond;
 }
 
@@ -127,8 +128,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 std::string DateTime::ToIso() const {
     const Civil civil = ToCivil();
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", civil.year, civil.month, civil.day, Hour(),
-                  Minute(), Second());
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", civil.year, civil.month, civil.day,
+                  Hour(), Minute(), Second());
     return text;
 }
 

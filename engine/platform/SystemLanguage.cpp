@@ -48,7 +48,8 @@ std::string LanguageFromLocale(std::string_view locale) {
     if (name == "C" || name == "POSIX") return "English";
     const std::size_t separator = name.find_first_of("_-");
     const std::string language = Lower(name.substr(0, separator));
-    if (language == "zh") return ChineseVariant(separator == std::string_view::npos ? "" : name.substr(separator));
+    if (language == "zh")
+        return ChineseVariant(separator == std::string_view::npos ? "" : name.substr(separator));
     for (const auto& [code, english] : Languages) {
         if (language == code) return std::string(english);
     }

@@ -39,10 +39,10 @@ bool Vibrator::Vibrate(int64_t milliseconds) {
 bool Vibrator::VibratePattern(std::vector<int64_t> timings, std::vector<int> amplitudes, int repeat) {
     const bool validTimings =
         !timings.empty() && std::all_of(timings.begin(), timings.end(), [](int64_t t) { return t >= 0; });
-    const bool validAmplitudes =
-        (amplitudes.empty() || amplitudes.size() == timings.size()) &&
-        std::all_of(amplitudes.begin(), amplitudes.end(),
-                    [](int a) { return a == DefaultAmplitude || (a >= 0 && a <= 255); });
+    const bool validAmplitudes = (amplitudes.empty() || amplitudes.size() == timings.size()) &&
+                                 std::all_of(amplitudes.begin(), amplitudes.end(), [](int a) {
+                                     return a == DefaultAmplitude || (a >= 0 && a <= 255);
+                                 });
     const bool validRepeat = repeat >= -1 && repeat < static_cast<int>(timings.size());
     if (!validTimings || !validAmplitudes || !validRepeat) return false;
     VibrationRecord record;

@@ -27,8 +27,8 @@ std::optional<std::filesystem::path> DefaultFolder() {
     if (auto xdg = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *xdg / FolderName;
     std::optional<std::filesystem::path> home = AbsoluteFromEnvironment("HOME");
     if (!home) {
-        if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr &&
-                                                      entry->pw_dir[0] == '/') {
+        if (const passwd* entry = getpwuid(getuid());
+            entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/') {
             home = std::filesystem::path(entry->pw_dir);
         }
     }
@@ -69,14 +69,16 @@ std::optional<std::filesystem::path> ResolveDataFolder(const std::optional<std::
     } else {
         folder = DefaultFolder();
         if (!folder) {
-            error = "cannot find the user's data folder: neither XDG_DATA_HOME nor HOME names an absolute path";
+            error =
+                "cannot find the user's data folder: neither XDG_DATA_HOME nor HOME names an absolute path";
             return std::nullopt;
         }
     }
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(*folder, ec);
     if (!ec) folder = absolute.lexically_normal();
-    if (!folder->has_filename() && folder->has_relative_path()) folder = folder->parent_path();  // "a/b/" -> "a/b"
+    if (!folder->has_filename() && folder->has_relative_path())
+        folder = folder->parent_path();  // "a/b/" -> "a/b"
 
     const std::string name = folder->string();
     if (std::filesystem::exists(*folder, ec) && !std::filesystem::is_directory(*folder, ec)) {

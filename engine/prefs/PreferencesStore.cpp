@@ -132,14 +132,15 @@ Layout ClassifyDatabase(sqlite3* db, std::string& reason) {
 }
 
 bool CreateSchema(sqlite3* db, std::string& error) {
-    const std::string sql = "BEGIN IMMEDIATE;"
-                            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"
-                            " WITHOUT ROWID;"
-                            "PRAGMA application_id = " +
-                            std::to_string(PreferencesStore::ApplicationId) +
-                            ";"
-                            "PRAGMA user_version = " +
-                            std::to_string(PreferencesStore::SchemaVersion) + ";COMMIT;";
+    const std::string sql =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"
+        " WITHOUT ROWID;"
+        "PRAGMA application_id = " +
+        std::to_string(PreferencesStore::ApplicationId) +
+        ";"
+        "PRAGMA user_version = " +
+        std::to_string(PreferencesStore::SchemaVersion) + ";COMMIT;";
     if (Exec(db, sql.c_str(), error)) return true;
     std::string ignored;
     Exec(db, "ROLLBACK", ignored);
@@ -148,12 +149,13 @@ bool CreateSchema(sqlite3* db, std::string& error) {
 
 }  // namespace
 
-std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file,
+                                                         std::string& error) {
     return Open(file, Options{}, error);
 }
 
-std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file, const Options& options,
-                                                         std::string& error) {
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file,
+                                                         const Options& options, std::string& error) {
     const std::string name = file.string();
     const std::string refused = name + " is not a valid preferences database: ";
     std::error_code ec;
@@ -209,7 +211,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
     return store;
 }
 
-PreferencesStore::PreferencesStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+PreferencesStore::PreferencesStore(sqlite3* db, std::filesystem::path file)
+    : db_(db), file_(std::move(file)) {}
 
 PreferencesStore::~PreferencesStore() {
     for (sqlite3_stmt* statement : statements_) sqlite3_finalize(statement);
@@ -218,8 +221,8 @@ PreferencesStore::~PreferencesStore() {
 
 bool PreferencesStore::Prepare(std::string& error) {
     const std::string select = std::string("SELECT value FROM preferences WHERE key = ?1 AND ") + ValidValue;
-    const std::string selectAll = std::string("SELECT key, value FROM preferences WHERE ") + ValidValue +
-                                  " ORDER BY key";
+    const std::string selectAll =
+        std::string("SELECT key, value FROM preferences WHERE ") + ValidValue + " ORDER BY key";
     const std::array<std::string, static_cast<int>(Statement::Count)> sql = {
         select,
         "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)",
@@ -228,8 +231,8 @@ bool PreferencesStore::Prepare(std::string& error) {
         selectAll,
     };
     for (std::size_t i = 0; i < sql.size(); ++i) {
-        if (sqlite3_prepare_v3(db_, sql[i].c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_prepare_v3(db_, sql[i].c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
+                               nullptr) != SQLITE_OK) {
             error = sqlite3_errmsg(db_);
             return false;
         }
@@ -265,7 +268,8 @@ bool PreferencesStore::ReadValue(const std::string& key, Entry& entry) const {
             entry.stringValue.assign(text != nullptr ? text : "", sqlite3_column_bytes(statement, 0));
         }
     } else if (rc != SQLITE_DONE) {
-        ReportFailure("could not read key " + Quoted(key) + " from " + file_.string() + ": " + sqlite3_errmsg(db_));
+        ReportFailure("could not read key " + Quoted(key) + " from " + file_.string() + ": " +
+                      sqlite3_errmsg(db_));
     }
     sqlite3_reset(statement);
     return found;
@@ -305,7 +309,8 @@ bool PreferencesStore::Write(const std::string& key, const int* intValue, const 
                                SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK) {
-        ReportFailure("could not write key " + Quoted(key) + " to " + file_.string() + ": " + sqlite3_errstr(rc));
+        ReportFailure("could not write key " + Quoted(key) + " to " + file_.string() + ": " +
+                      sqlite3_errstr(rc));
         return false;
     }
     return RunWrite(statement, "write key " + Quoted(key) + " to ");
@@ -350,7 +355,8 @@ std::vector<PreferencesStore::Entry> PreferencesStore::All() const {
         }
         entries.push_back(std::move(entry));
     }
-    if (rc != SQLITE_DONE) ReportFailure("could not list the keys of " + file_.string() + ": " + sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE)
+        ReportFailure("could not list the keys of " + file_.string() + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(statement);
     return entries;
 }

@@ -75,7 +75,9 @@ public:
     /// The message of the last failed operation (a read that failed also sets it); empty if none.
     const std::string& LastError() const { return lastError_; }
     /// Called with the message of every failed operation, in addition to LastError().
-    void SetErrorHandler(std::function<void(const std::string&)> handler) { errorHandler_ = std::move(handler); }
+    void SetErrorHandler(std::function<void(const std::string&)> handler) {
+        errorHandler_ = std::move(handler);
+    }
 
 private:
     enum class Statement { Select, Upsert, Delete, DeleteAll, SelectAll, Count };

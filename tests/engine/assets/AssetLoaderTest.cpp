@@ -1,7 +1,6 @@
-#include "engine/assets/AssetLoader.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetLoader.h"
 #include "tests/engine/prefs/EnvironmentGuard.h"
 #include "tests/engine/prefs/TempFolder.h"
 
@@ -25,14 +24,17 @@ protected:
 };
 
 TEST_F(AssetLoaderTest, NamesMapToFilesUnderTheRoot) {
-    EngineTests::WriteFile(root / "GamePlaySettings.json", R"({"zeta": 1, "alpha": [true, null], "mid": "x"})");
+    EngineTests::WriteFile(root / "GamePlaySettings.json",
+                           R"({"zeta": 1, "alpha": [true, null], "mid": "x"})");
     EngineTests::WriteFile(root / "UIThemes/DefaultTheme.json", R"({"name": "Default"})");
-    EngineTests::WriteFile(root / "Languages/English.xml", "<language><text tag=\"play\">Play</text></language>");
+    EngineTests::WriteFile(root / "Languages/English.xml",
+                           "<language><text tag=\"play\">Play</text></language>");
     EngineTests::WriteFile(root / "Sounds/click tone.txt", "tone 440");
 
     const auto settings = AssetLoader::LoadJson("GamePlaySettings");
     ASSERT_TRUE(settings) << settings.Error().Message();
-    EXPECT_EQ(settings.Value().dump(), R"({"zeta":1,"alpha":[true,null],"mid":"x"})") << "field order is kept";
+    EXPECT_EQ(settings.Value().dump(), R"({"zeta":1,"alpha":[true,null],"mid":"x"})")
+        << "field order is kept";
 
     const auto theme = AssetLoader::LoadJson("UIThemes/DefaultTheme");
     ASSERT_TRUE(theme) << theme.Error().Message();
@@ -54,9 +56,21 @@ TEST_F(AssetLoaderTest, NamesThatCouldLeaveTheRootAreRefused) {
     EngineTests::WriteFile(folder / "secret.json", R"({"leaked": true})");
     EngineTests::WriteFile(root / "inner/x.json", "{}");
     const std::vector<std::string> names = {
-        "",           "../secret",   "inner/../../secret", (folder / "secret").string(), "inner//x", "./inner/x",
-        "inner/./x",  "inner/",      "inner\\x",           "C:secret",                   "a\nb",     "caf\xc3\xa9",
-        "inner/..",   "..",          std::string("x\0y", 3),
+        "",
+        "../secret",
+        "inner/../../secret",
+        (folder / "secret").string(),
+        "inner//x",
+        "./inner/x",
+        "inner/./x",
+        "inner/",
+        "inner\\x",
+        "C:secret",
+        "a\nb",
+        "caf\xc3\xa9",
+        "inner/..",
+        "..",
+        std::string("x\0y", 3),
     };
     for (const auto& name : names) {
         EXPECT_FALSE(AssetLoader::IsValidName(name)) << name;
@@ -96,7 +110,8 @@ TEST_F(AssetLoaderTest, InvalidJsonIsAFaultWithItsPlace) {
         EXPECT_EQ(result.Error().file, (root / "Broken.json").string());
         EXPECT_EQ(result.Error().fault.rfind("not valid JSON: ", 0), 0u) << result.Error().fault;
         EXPECT_EQ(result.Error().fault.find("[json.exception"), std::string::npos) << result.Error().fault;
-        EXPECT_NE(result.Error().fault.find(place), std::string::npos) << text << " -> " << result.Error().fault;
+        EXPECT_NE(result.Error().fault.find(place), std::string::npos)
+            << text << " -> " << result.Error().fault;
     }
 }
 

@@ -1,7 +1,7 @@
-#include "engine/platform/Application.h"
-
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
+
+#include "engine/platform/Application.h"
 
 using Engine::Application;
 

@@ -1,5 +1,3 @@
-#include "engine/platform/Browser.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Browser.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 using Engine::Browser;
@@ -68,8 +67,9 @@ TEST_F(BrowserTest, OpenerIsExecutedDirectlyWithTheAddressAsItsArgument) {
     const auto opener = folder / "opener";
     const auto received = folder / "received";
     const auto marker = folder / "pwned";
-    EngineTests::WriteFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + received.string() + ".tmp'\nmv '" +
-                                       received.string() + ".tmp' '" + received.string() + "'\n");
+    EngineTests::WriteFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + received.string() +
+                                       ".tmp'\nmv '" + received.string() + ".tmp' '" + received.string() +
+                                       "'\n");
     chmod(opener.c_str(), 0755);
     Browser::SetOpener(opener.string());
     Browser::SetRecordOnly(false);

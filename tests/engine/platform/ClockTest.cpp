@@ -1,9 +1,9 @@
-#include "engine/platform/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <ctime>
+
+#include "engine/platform/Clock.h"
 
 using Engine::Clock;
 using Engine::DateTime;
@@ -63,8 +63,8 @@ TEST_F(ClockTest, RealClockReadsLocalTimeAndKeepsAnOffset) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    const DateTime expected(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                            local.tm_sec);
+    const DateTime expected(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                            local.tm_min, local.tm_sec);
     EXPECT_LT(std::abs(Clock::Now().SecondsSince(expected)), 5.0);
 
     const DateTime target = *DateTime::ParseIso("2031-07-01T08:00:00");

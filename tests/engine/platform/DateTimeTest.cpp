@@ -1,8 +1,8 @@
-#include "engine/platform/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/platform/DateTime.h"
 
 using Engine::DateTime;
 
@@ -70,7 +70,7 @@ TEST(DateTimeTest, EveryDayOfTheRangeConvertsBothWays) {
 }
 
 TEST(DateTimeTest, LeapYearsFollowTheGregorianRule) {
-    const std::pair<int, bool> years[] = {{1, false}, {4, true},     {100, false}, {400, true},
+    const std::pair<int, bool> years[] = {{1, false},    {4, true},    {100, false},  {400, true},
                                           {1900, false}, {2000, true}, {2023, false}, {2024, true},
                                           {2100, false}, {2400, true}};
     for (const auto& [year, leap] : years) {
@@ -81,7 +81,8 @@ TEST(DateTimeTest, LeapYearsFollowTheGregorianRule) {
 }
 
 TEST(DateTimeTest, IsoTextRoundTripsAndInvalidTextIsRefused) {
-    for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:59", "9999-12-31T23:59:59", "1970-06-15T08:05:09"}) {
+    for (const char* text :
+         {"0001-01-01T00:00:00", "2024-02-29T23:59:59", "9999-12-31T23:59:59", "1970-06-15T08:05:09"}) {
         const auto parsed = DateTime::ParseIso(text);
         ASSERT_TRUE(parsed) << text;
         EXPECT_EQ(parsed->ToIso(), text);
@@ -89,11 +90,26 @@ TEST(DateTimeTest, IsoTextRoundTripsAndInvalidTextIsRefused) {
     EXPECT_EQ(DateTime::ParseIso("2000-02-29T13:45:10")->Ticks(), 630874287100000000);
 
     const char* refused[] = {
-        "2023-02-29T00:00:00", "2024-02-30T00:00:00", "2024-04-31T00:00:00", "2024-13-01T00:00:00",
-        "2024-00-10T00:00:00", "2024-01-00T00:00:00", "0000-12-31T00:00:00", "2024-01-01T24:00:00",
-        "2024-01-01T23:60:00", "2024-01-01T23:59:60", "2024-01-01 12:00:00", "2024-1-01T12:00:00",
-        "2024-01-01T12:00:00Z", "2024-01-01T12:00:0",  "+024-01-01T12:00:00", "2024-01-01T12:00",
-        "",                    "2024-01-01T1a:00:00", "2024/01/01T12:00:00", "2024-01-01T12:00:00.5",
+        "2023-02-29T00:00:00",
+        "2024-02-30T00:00:00",
+        "2024-04-31T00:00:00",
+        "2024-13-01T00:00:00",
+        "2024-00-10T00:00:00",
+        "2024-01-00T00:00:00",
+        "0000-12-31T00:00:00",
+        "2024-01-01T24:00:00",
+        "2024-01-01T23:60:00",
+        "2024-01-01T23:59:60",
+        "2024-01-01 12:00:00",
+        "2024-1-01T12:00:00",
+        "2024-01-01T12:00:00Z",
+        "2024-01-01T12:00:0",
+        "+024-01-01T12:00:00",
+        "2024-01-01T12:00",
+        "",
+        "2024-01-01T1a:00:00",
+        "2024/01/01T12:00:00",
+        "2024-01-01T12:00:00.5",
     };
     for (const char* text : refused) EXPECT_FALSE(DateTime::ParseIso(text)) << text;
 }
@@ -134,7 +150,8 @@ TEST(DateTimeTest, TicksTextRoundTripsAndBadTextIsRefused) {
     EXPECT_EQ(value.ToTicksText(), "638515350000000000");
     EXPECT_EQ(DateTime::ParseTicksText(value.ToTicksText()), value);
     EXPECT_EQ(DateTime::ParseTicksText("3155378975999999999")->Ticks(), DateTime::MaxTicks);
-    for (const char* text : {"", "-1", "12a", " 5", "3155378976000000000", "99999999999999999999", "9223372036854775808"}) {
+    for (const char* text :
+         {"", "-1", "12a", " 5", "3155378976000000000", "99999999999999999999", "9223372036854775808"}) {
         EXPECT_FALSE(DateTime::ParseTicksText(text)) << text;
     }
 }

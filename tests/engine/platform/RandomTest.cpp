@@ -1,9 +1,9 @@
-#include "engine/platform/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
+
+#include "engine/platform/Random.h"
 
 using Engine::Prng;
 using Engine::Random;
@@ -31,7 +31,12 @@ TEST(PrngTest, SameSeedRepeatsAndOtherSeedDiffers) {
 TEST(PrngTest, RangeEdges) {
     Prng generator(1);
     const std::tuple<int, int, int> fixed[] = {
-        {5, 5, 5}, {5, 3, 5}, {0, 1, 0}, {-1, 0, -1}, {INT_MAX - 1, INT_MAX, INT_MAX - 1}, {INT_MIN, INT_MIN + 1, INT_MIN},
+        {5, 5, 5},
+        {5, 3, 5},
+        {0, 1, 0},
+        {-1, 0, -1},
+        {INT_MAX - 1, INT_MAX, INT_MAX - 1},
+        {INT_MIN, INT_MIN + 1, INT_MIN},
     };
     for (const auto& [min, max, only] : fixed) {
         for (int i = 0; i < 20; ++i) EXPECT_EQ(generator.Range(min, max), only) << min << ".." << max;

@@ -1,6 +1,6 @@
-#include "engine/platform/Vibrator.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/Vibrator.h"
 
 using Engine::VibrationRecord;
 using Engine::Vibrator;
@@ -35,8 +35,9 @@ TEST_F(VibratorTest, RequestsAreRecordedAndPassedToTheHandler) {
     EXPECT_EQ(records[1].repeat, -1);
     EXPECT_EQ(records[2].repeat, 0);
     EXPECT_EQ(records[3].kind, VibrationRecord::Kind::Cancel);
-    EXPECT_EQ(handled, (std::vector<VibrationRecord::Kind>{VibrationRecord::Kind::OneShot, VibrationRecord::Kind::Pattern,
-                                                           VibrationRecord::Kind::Pattern, VibrationRecord::Kind::Cancel}));
+    EXPECT_EQ(handled, (std::vector<VibrationRecord::Kind>{
+                           VibrationRecord::Kind::OneShot, VibrationRecord::Kind::Pattern,
+                           VibrationRecord::Kind::Pattern, VibrationRecord::Kind::Cancel}));
 }
 
 TEST_F(VibratorTest, InvalidRequestsAreRefusedAndNotPassedOn) {

@@ -1,7 +1,6 @@
-#include "engine/prefs/DataFolder.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/prefs/DataFolder.h"
 #include "tests/engine/prefs/EnvironmentGuard.h"
 #include "tests/engine/prefs/TempFolder.h"
 
@@ -49,8 +48,10 @@ TEST(DataFolderTest, UnusableFolderGivesAnErrorNamingIt) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {(temp / "file/sub").string(), "cannot create the data folder " + (temp / "file/sub").string() + ": "},
-        {(temp / "file").string(), "the data folder " + (temp / "file").string() + " exists but is not a folder"},
+        {(temp / "file/sub").string(),
+         "cannot create the data folder " + (temp / "file/sub").string() + ": "},
+        {(temp / "file").string(),
+         "the data folder " + (temp / "file").string() + " exists but is not a folder"},
         // Nobody, not even root, can create files in /proc.
         {"/proc", "the data folder /proc is not writable: "},
         {"", "empty path"},

@@ -1,7 +1,6 @@
-#include "engine/prefs/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "tests/engine/prefs/TempFolder.h"
 

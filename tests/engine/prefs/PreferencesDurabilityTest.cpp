@@ -30,7 +30,8 @@ TEST(PreferencesDurabilityTest, EveryAcknowledgedWriteSurvivesAKill) {
         auto store = PreferencesStore::Open(file, error);
         if (!store) _exit(3);
         for (int i = 0; i < Writes; ++i) {
-            const bool written = i % 2 == 0 ? store->SetInt(KeyOf(i), i * 7) : store->SetString(KeyOf(i), KeyOf(i));
+            const bool written =
+                i % 2 == 0 ? store->SetInt(KeyOf(i), i * 7) : store->SetString(KeyOf(i), KeyOf(i));
             if (!written) _exit(4);
             const char ack = 'w';
             if (write(pipeFds[1], &ack, 1) != 1) _exit(5);

@@ -13,7 +13,8 @@ namespace {
 
 std::set<std::string> Listing(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
     return names;
 }
 
@@ -21,7 +22,8 @@ void RunSql(const std::filesystem::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "");
     sqlite3_free(message);
     sqlite3_close(db);
 }
@@ -70,7 +72,8 @@ TEST_F(PreferencesFailureTest, WritesThatCannotBeMadeAreReported) {
 // write fail after the busy timeout; once the lock is gone, writing works again.
 TEST_F(PreferencesFailureTest, WriteBlockedByAnotherConnectionIsReportedThenRecovers) {
     std::string error;
-    auto store = PreferencesStore::Open(file, PreferencesStore::Options{.busyTimeoutMilliseconds = 20}, error);
+    auto store =
+        PreferencesStore::Open(file, PreferencesStore::Options{.busyTimeoutMilliseconds = 20}, error);
     ASSERT_TRUE(store) << error;
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
@@ -118,9 +121,10 @@ TEST(PreferencesRefusalTest, FileThatIsNotOurDatabaseIsRefusedAndLeftUntouched) 
          "newer version"},
         {"damaged database",
          [](auto& f) {
-             RunSql(f, "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
-                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
-                       " INSERT INTO preferences SELECT 'key' || i, printf('%.100c', 'v') FROM n;");
+             RunSql(f,
+                    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                    " INSERT INTO preferences SELECT 'key' || i, printf('%.100c', 'v') FROM n;");
              std::string bytes = EngineTests::ReadFile(f);
              ASSERT_GT(bytes.size(), 3 * 4096u);
              for (std::size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = static_cast<char>(i * 31);
@@ -138,7 +142,8 @@ TEST(PreferencesRefusalTest, FileThatIsNotOurDatabaseIsRefusedAndLeftUntouched) 
 
         std::string error;
         EXPECT_EQ(PreferencesStore::Open(file, error), nullptr);
-        EXPECT_NE(error.find(file.string() + " is not a valid preferences database: "), std::string::npos) << error;
+        EXPECT_NE(error.find(file.string() + " is not a valid preferences database: "), std::string::npos)
+            << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(EngineTests::ReadFile(file), before);
         EXPECT_EQ(Listing(folder.Path()), listingBefore) << "no journal or other file was left beside it";

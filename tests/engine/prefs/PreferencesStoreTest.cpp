@@ -1,10 +1,9 @@
-#include "engine/prefs/PreferencesStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <climits>
 
+#include "engine/prefs/PreferencesStore.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 using Engine::PreferencesStore;
