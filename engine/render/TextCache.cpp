@@ -1,0 +1,92 @@
+#include "engine/render/TextCache.h"
+
+#include <cstring>
+
+namespace Engine {
+
+namespace {
+
+std::string LineKey(const std::string& text, int pixelSize, bool bold) {
+    std::string key = std::to_string(pixelSize);
+    key += bold ? 'b' : 'r';
+    key += text;
+    return key;
+}
+
+}  // namespace
+
+TextCache::~TextCache() {
+    for (auto& [key, line] : lines_)
+        if (line.texture) SDL_DestroyTexture(line.texture);
+}
+
+int TextCache::Width(std::string_view line, int pixelSize, bool bold) {
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    if (!font || line.empty()) return 0;
+    std::string s(line);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int TextCache::LineSkip(int pixelSize, bool bold) {
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    return font ? TTF_FontLineSkip(font) : pixelSize;
+}
+
+int TextCache::LineHeight(int pixelSize, bool bold) {
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    return font ? TTF_FontHeight(font) : pixelSize;
+}
+
+const TextLayout& TextCache::Layout(const std::string& text, int pixelSize, bool bold, float boxWidth,
+                                    float boxHeight, bool wrap, bool bestFit, TextAnchor alignment) {
+    // Box sizes are keyed to a tenth of a pixel: finer changes do not move any glyph.
+    std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + (wrap ? "w" : "-") + (bestFit ? "f" : "-") +
+                      std::to_string(int(alignment)) + ":" + std::to_string(int(boxWidth * 10)) + "x" +
+                      std::to_string(int(boxHeight * 10)) + ":" + text;
+    auto [it, inserted] = layouts_.try_emplace(std::move(key));
+    if (inserted)
+        it->second.layout =
+            TextLayout::Build(text, pixelSize, bold, boxWidth, boxHeight, wrap, bestFit, alignment, *this);
+    it->second.lastUsed = frame_;
+    return it->second.layout;
+}
+
+const TextCache::LineTexture* TextCache::Line(const std::string& text, int pixelSize, bool bold) {
+    auto [it, inserted] = lines_.try_emplace(LineKey(text, pixelSize, bold));
+    LineTexture& line = it->second;
+    line.lastUsed = frame_;
+    if (inserted) {
+        TTF_Font* font = fonts_.Get(pixelSize, bold);
+        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        if (surface) {
+            line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            line.width = surface->w;
+            line.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (line.texture) {
+                SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    return line.texture ? &line : nullptr;
+}
+
+void TextCache::EndFrame(uint64_t keepFrames) {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.lastUsed > keepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = frame_ - it->second.lastUsed > keepFrames ? layouts_.erase(it) : std::next(it);
+}
+
+}  // namespace Engine

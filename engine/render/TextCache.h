@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/render/FontSet.h"
+#include "engine/render/TextLayout.h"
+
+namespace Engine {
+
+/// Text for one SDL renderer: measures with the font set, keeps laid-out labels and one texture per
+/// (line, pixel size, bold), white on transparent so a colour modulation tints it. Entries that have not been
+/// used for a while are dropped at the end of a frame.
+class TextCache : public TextMeasurer {
+public:
+    struct LineTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache() override;
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    const TextLayout& Layout(const std::string& text, int pixelSize, bool bold, float boxWidth, float boxHeight,
+                             bool wrap, bool bestFit, TextAnchor alignment);
+    /// The texture of one line; null when the font cannot draw it.
+    const LineTexture* Line(const std::string& text, int pixelSize, bool bold);
+
+    /// Frees what the last `keepFrames` frames did not use.
+    void EndFrame(uint64_t keepFrames = 240);
+    size_t TextureCount() const { return lines_.size(); }
+
+    int Width(std::string_view line, int pixelSize, bool bold) override;
+    int LineSkip(int pixelSize, bool bold) override;
+    int LineHeight(int pixelSize, bool bold) override;
+
+private:
+    struct CachedLayout {
+        TextLayout layout;
+        uint64_t lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    FontSet& fonts_;
+    uint64_t frame_ = 1;
+    std::unordered_map<std::string, LineTexture> lines_;
+    std::unordered_map<std::string, CachedLayout> layouts_;
+};
+
+}  // namespace Engine
