@@ -46,14 +46,18 @@ private:
     static inline std::unordered_map<std::string, AudioClip> clips_;
 };
 
-/// Plays one-shot clips (and optionally a looping clip) with a volume; muted sources play nothing.
+/// Plays one-shot clips (and optionally a looping clip) with a volume. A muted source, one at volume 0, or one
+/// that is disabled or on an inactive object sends nothing to the output; a looping clip reaches the output
+/// only while the source is audible, and follows changes of mute and volume while it plays.
 class AudioSource : public Component {
 public:
     ENGINE_COMPONENT_CLONE(AudioSource)
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1);
+    /// Starts the clip: looping ones play until Stop; others play once.
     void Play();
     void Stop();
-    bool IsPlaying() const { return playing_; }
+    /// True while a looping clip is playing (audible or not).
+    bool IsPlaying() const { return state_.playing; }
 
     const AudioClip* Clip() const { return clip_; }
     void SetClip(const AudioClip* c) { clip_ = c; }
@@ -67,13 +71,24 @@ public:
     void OnDisable() override;
 
 private:
+    // What is playing belongs to this instance: a copy starts silent, with an id of its own.
+    struct PlayState {
+        int id = 0;
+        bool playing = false;
+        bool loopOnOutput = false;
+        PlayState() = default;
+        PlayState(const PlayState&) {}
+        PlayState& operator=(const PlayState&) { return *this; }
+    };
     int Id();
+    bool Audible() const { return !mute_ && volume_ > 0; }
+    /// Starts, stops or re-levels the loop on the output to match the state.
+    void SyncLoop();
     const AudioClip* clip_ = nullptr;
     float volume_ = 1;
     bool mute_ = false;
     bool loop_ = false;
-    bool playing_ = false;
-    int id_ = 0;
+    PlayState state_;
 };
 
 /// The recorder used by headless runs and tests: what played since the last Take().

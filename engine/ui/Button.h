@@ -24,13 +24,16 @@ public:
     void SetInteractable(bool v) { interactable_ = v; }
     /// Own flag and the UI groups above.
     bool IsInteractable() const;
-    bool IsPressed() const { return pressed_; }
-    /// Runs the listeners as a click would (used by tests and automation too).
+    /// Held down by a press under way (a press the dispatcher dropped no longer counts).
+    bool IsPressed() const;
+    /// Runs the listeners as a click would (used by tests and automation too): only while the button is active,
+    /// enabled and interactable.
     void Click();
 
     void OnPointerClick(const PointerEventData& e) override;
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
+    void OnDisable() override;
 
 private:
     struct Entry {
@@ -40,7 +43,7 @@ private:
     // Listeners usually capture the component that added them; copies of a button start without them.
     struct Listeners : std::vector<Entry> {
         Listeners() = default;
-        Listeners(const Listeners&) {}
+        Listeners(const Listeners&) : std::vector<Entry>() {}
         Listeners& operator=(const Listeners&) { return *this; }
     };
     Listeners listeners_;

@@ -1,0 +1,52 @@
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerDispatcher.h"
+
+namespace Engine {
+
+int Button::AddListener(Listener l) {
+    listeners_.push_back({nextId_, std::move(l)});
+    return nextId_++;
+}
+
+void Button::RemoveListener(int id) {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == id; }),
+                     listeners_.end());
+}
+
+void Button::RemoveAllListeners() { listeners_.clear(); }
+
+bool Button::IsInteractable() const { return interactable_ && CanvasGroup::EffectiveInteractable(GetSceneObject()); }
+
+bool Button::IsPressed() const {
+    PointerDispatcher* dispatcher = PointerDispatcher::Current();
+    return pressed_ && dispatcher && dispatcher->Enabled() && dispatcher->IsPressing();
+}
+
+void Button::Click() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    // Listeners may add or remove listeners: run those present now, each only while it is still registered,
+    // and from a copy so that one removing itself does not destroy the function it is running.
+    std::vector<int> ids;
+    ids.reserve(listeners_.size());
+    for (const Entry& e : listeners_) ids.push_back(e.id);
+    for (int id : ids) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == id; });
+        if (it == listeners_.end()) continue;
+        Listener fn = it->fn;
+        if (fn) fn();
+    }
+}
+
+void Button::OnPointerClick(const PointerEventData&) { Click(); }
+
+void Button::OnPointerDown(const PointerEventData&) { pressed_ = IsInteractable(); }
+
+void Button::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+
+void Button::OnDisable() { pressed_ = false; }
+
+}  // namespace Engine
