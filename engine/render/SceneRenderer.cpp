@@ -22,15 +22,18 @@ SDL_Color ToSdl(Color c, float alpha) { return {ToByte(c.r), ToByte(c.g), ToByte
 
 bool AxisAligned(const Affine2D& m) { return std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f; }
 
-// Opacity of an object's own UI groups applied to what its parent passed down.
+// Opacity of an object's own UI groups applied to what its parent passed down; a group that ignores the
+// groups above starts afresh from the object's own groups.
 float GroupAlpha(const SceneObject& object, float parentAlpha) {
-    float alpha = parentAlpha;
+    float own = 1;
+    bool ignoreParents = false;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         auto* group = dynamic_cast<const CanvasGroup*>(object.ComponentAt(i));
         if (!group || !group->Enabled() || group->IsDestroyRequested()) continue;
-        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+        own *= group->Alpha();
+        ignoreParents = ignoreParents || group->IgnoreParentGroups();
     }
-    return alpha;
+    return ignoreParents ? own : parentAlpha * own;
 }
 
 }  // namespace

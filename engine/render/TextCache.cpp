@@ -1,5 +1,6 @@
 #include "engine/render/TextCache.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Engine {
@@ -36,7 +37,11 @@ int TextCache::LineSkip(int pixelSize, bool bold) {
 
 int TextCache::LineHeight(int pixelSize, bool bold) {
     TTF_Font* font = fonts_.Get(pixelSize, bold);
-    return font ? TTF_FontHeight(font) : pixelSize;
+    if (!font) return pixelSize;
+    // Accents and descenders can reach a pixel or two past the font's nominal height; the box holds them.
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, "\xC3\x89\xC3\x85gjy_|", &w, &h) != 0) h = 0;
+    return std::max(TTF_FontHeight(font), h);
 }
 
 const TextLayout& TextCache::Layout(const std::string& text, int pixelSize, bool bold, float boxWidth,
