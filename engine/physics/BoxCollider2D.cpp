@@ -35,6 +35,12 @@ public:
 
     /// The object's world matrix, or null when it or an ancestor is inactive or being destroyed.
     const Affine2D* WorldOf(const SceneObject* object) {
+        // Fast path: a sibling of the last object (nothing moves during a query, so its parents still hold).
+        if (size_t n = levels_.size(); n >= 2 && levels_[n - 2].object == object->Parent()) {
+            levels_.pop_back();
+            levels_.push_back(MakeLevel(object, &levels_.back()));
+            return levels_.back().live ? &levels_.back().world : nullptr;
+        }
         path_.clear();
         for (const SceneObject* o = object; o; o = o->Parent()) path_.push_back(o);
         size_t depth = path_.size();
@@ -42,13 +48,7 @@ public:
         while (shared < levels_.size() && shared < depth && levels_[shared].object == path_[depth - 1 - shared]) ++shared;
         levels_.resize(shared);
         for (size_t i = shared; i < depth; ++i) {
-            const SceneObject* o = path_[depth - 1 - i];
-            const Level* parent = i ? &levels_[i - 1] : nullptr;
-            Level level{o, Affine2D{}, (!parent || parent->live) && o->ActiveSelf() && !o->IsDestroyRequested()};
-            if (level.live) {
-                Affine2D local = o->GetTransform() ? o->GetTransform()->LocalMatrix() : Affine2D{};
-                level.world = parent ? parent->world * local : local;
-            }
+            Level level = MakeLevel(path_[depth - 1 - i], i ? &levels_[i - 1] : nullptr);
             levels_.push_back(level);
         }
         return levels_.back().live ? &levels_.back().world : nullptr;
@@ -60,6 +60,14 @@ private:
         Affine2D world;
         bool live;
     };
+    static Level MakeLevel(const SceneObject* o, const Level* parent) {
+        Level level{o, Affine2D{}, (!parent || parent->live) && o->ActiveSelf() && !o->IsDestroyRequested()};
+        if (level.live) {
+            Affine2D local = o->GetTransform() ? o->GetTransform()->LocalMatrix() : Affine2D{};
+            level.world = parent ? parent->world * local : local;
+        }
+        return level;
+    }
     std::vector<const SceneObject*> path_;
     std::vector<Level> levels_;
 };
