@@ -1,0 +1,61 @@
+#include "engine/backend/sdl/FrameOverlay.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Engine {
+
+FrameOverlay::FrameOverlay(SDL_Renderer* renderer, FontSet& fonts, std::string rendererName)
+    : renderer_(renderer), fonts_(fonts), rendererName_(std::move(rendererName)) {}
+
+FrameOverlay::~FrameOverlay() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void FrameOverlay::AddFrame(double frameSeconds, double workSeconds, int drawCalls) {
+    elapsed_ += frameSeconds;
+    work_ += workSeconds;
+    worstWork_ = std::max(worstWork_, workSeconds);
+    drawCalls_ = drawCalls;
+    ++frames_;
+    if (elapsed_ < 0.5) return;
+    char text[160];
+    std::snprintf(text, sizeof text, "%.1f fps  frame %.2f ms  work %.2f ms (max %.2f)  %d draws  %s",
+                  frames_ / elapsed_, 1000 * elapsed_ / frames_, 1000 * work_ / frames_, 1000 * worstWork_,
+                  drawCalls_, rendererName_.c_str());
+    line_ = text;
+    dirty_ = true;
+    elapsed_ = work_ = worstWork_ = 0;
+    frames_ = 0;
+}
+
+void FrameOverlay::Rebuild() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    dirty_ = false;
+    TTF_Font* font = fonts_.Get(textSize_, true);
+    if (!font) return;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line_.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return;
+    texture_ = SDL_CreateTextureFromSurface(renderer_, s);
+    textureW_ = s->w, textureH_ = s->h;
+    SDL_FreeSurface(s);
+}
+
+void FrameOverlay::Draw(SDL_Point outputSize) {
+    if (!visible_) return;
+    int size = std::clamp(std::min(outputSize.x, outputSize.y) / 40, 10, 40);
+    if (size != textSize_) textSize_ = size, dirty_ = true;
+    if (dirty_) Rebuild();
+    if (!texture_) return;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const int pad = size / 3;
+    SDL_Rect box{0, 0, std::min(textureW_ + 2 * pad, outputSize.x), textureH_ + 2 * pad};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 170);
+    SDL_RenderFillRect(renderer_, &box);
+    SDL_Rect dst{pad, pad, textureW_, textureH_};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+}
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/backend/sdl/SdlAudioOutput.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <SDL.h>
+
+#include "engine/audio/synth/AudioClipData.h"
+
+namespace Engine {
+
+SdlAudioOutput::SdlAudioOutput(AudioOutput* next) : next_(next) {}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    if (open_) Mix_HaltChannel(-1);
+    for (auto& [data, c] : chunks_)
+        if (c->chunk) Mix_FreeChunk(c->chunk);  // the bytes are ours, freed with the map
+    if (open_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool SdlAudioOutput::Open(std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error) *error = std::string("no sound device (") + SDL_GetError() + ")";
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (error) *error = std::string("no sound device (") + Mix_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    if (Mix_QuerySpec(&frequency_, &format_, &channels_) == 0) {
+        if (error) *error = std::string("sound device without a format (") + Mix_GetError() + ")";
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    open_ = true;
+    return true;
+}
+
+int SdlAudioOutput::MixerVolume(float volume) {
+    if (!(volume > 0)) return 0;
+    return volume >= 1 ? MIX_MAX_VOLUME : int(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClip& clip) {
+    const AudioClipData* data = clip.data.get();
+    if (!data || data->samples.empty() || data->sampleRate <= 0) return nullptr;
+    auto& slot = chunks_[data];
+    if (slot) return slot->chunk;
+    slot = std::make_unique<Converted>();
+    slot->data = clip.data;  // held, so that no other clip can take this address while the chunk lives
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, data->sampleRate, format_, Uint8(channels_), frequency_) < 0)
+        return nullptr;
+    const size_t inBytes = data->samples.size() * sizeof(int16_t);
+    slot->bytes.resize(inBytes * size_t(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::memcpy(slot->bytes.data(), data->samples.data(), inBytes);
+    if (cvt.needed) {
+        cvt.len = int(inBytes);
+        cvt.buf = slot->bytes.data();
+        if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        slot->bytes.resize(size_t(cvt.len_cvt));
+    } else {
+        slot->bytes.resize(inBytes);
+    }
+    slot->chunk = Mix_QuickLoad_RAW(slot->bytes.data(), Uint32(slot->bytes.size()));
+    return slot->chunk;
+}
+
+void SdlAudioOutput::PlayOneShot(const AudioClip& clip, float volume) {
+    if (next_) next_->PlayOneShot(clip, volume);
+    if (!open_) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+void SdlAudioOutput::PlayLoop(int sourceId, const AudioClip& clip, float volume) {
+    if (next_) next_->PlayLoop(sourceId, clip, volume);
+    if (!open_) return;
+    HaltLoop(sourceId);
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    int channel = Mix_PlayChannel(-1, chunk, -1);
+    if (channel < 0) return;
+    Mix_Volume(channel, MixerVolume(volume));
+    loopChannels_[sourceId] = channel;
+}
+
+void SdlAudioOutput::StopLoop(int sourceId) {
+    if (next_) next_->StopLoop(sourceId);
+    HaltLoop(sourceId);
+}
+
+void SdlAudioOutput::HaltLoop(int sourceId) {
+    auto it = loopChannels_.find(sourceId);
+    if (it == loopChannels_.end()) return;
+    if (open_) Mix_HaltChannel(it->second);
+    loopChannels_.erase(it);
+}
+
+void SdlAudioOutput::SetLoopVolume(int sourceId, float volume) {
+    if (next_) next_->SetLoopVolume(sourceId, volume);
+    auto it = loopChannels_.find(sourceId);
+    if (it != loopChannels_.end() && open_) Mix_Volume(it->second, MixerVolume(volume));
+}
+
+}  // namespace Engine

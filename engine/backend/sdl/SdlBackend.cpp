@@ -1,0 +1,151 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/backend/headless/LoopClient.h"
+#include "engine/backend/sdl/FrameOverlay.h"
+#include "engine/backend/sdl/FramePacer.h"
+#include "engine/backend/sdl/FrameStats.h"
+#include "engine/backend/sdl/SdlAudioOutput.h"
+#include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/render/FontSet.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenshotCommand.h"
+#include "engine/ui/Screen.h"
+
+namespace Engine {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+// Taken while the program loads, before main(): start-up is measured from here to the first shown frame.
+const SteadyClock::time_point kProgramStart = SteadyClock::now();
+
+double SecondsSince(SteadyClock::time_point t) {
+    return std::chrono::duration<double>(SteadyClock::now() - t).count();
+}
+
+int NoDisplay(const char* why) {
+    std::fprintf(stderr,
+                 "tilvane: no display found (%s).\n"
+                 "Run it without a window in the headless mode, for example:\n"
+                 "  tilvane --headless --script FILE     (or --script - to type commands)\n",
+                 why);
+    return 2;
+}
+
+// The picture's size is what the game lays itself out for.
+void PublishScreen(const SdlWindow& window) {
+    SDL_Rect view = window.Viewport();
+    Screen::SetSize(view.w, view.h);
+    Screen::SetSafeArea({0, 0, float(view.w), float(view.h)});
+    ScreenshotCommand::SetOutputSize(window.OutputSize().x, window.OutputSize().y);
+}
+
+}  // namespace
+
+int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
+    struct VideoGuard {
+        ~VideoGuard() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } videoGuard;
+
+    FontSet fonts;
+    std::string error;
+    if (!fonts.Load(&error)) {
+        std::fprintf(stderr, "tilvane: %s\n", error.c_str());
+        return 2;
+    }
+    SdlWindow window;
+    if (!window.Open(options, &error)) return NoDisplay(error.c_str());
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::SetDpi(dpi);
+    PublishScreen(window);
+
+    AudioOutput* previousAudio = AudioOutput::Current();
+    SdlAudioOutput audio(previousAudio);
+    if (!audio.Open(&error)) std::fprintf(stderr, "tilvane: %s; running without sound\n", error.c_str());
+    AudioOutput::SetCurrent(&audio);
+    struct AudioGuard {
+        AudioOutput* previous;
+        ~AudioGuard() { AudioOutput::SetCurrent(previous); }
+    } audioGuard{previousAudio};
+
+    Application::SetMoveTaskToBackHandler([&window] { SDL_MinimizeWindow(window.Window()); });
+    struct HandlerGuard {
+        ~HandlerGuard() { Application::SetMoveTaskToBackHandler(nullptr); }
+    } handlerGuard;
+
+    SceneRenderer renderer(window.Renderer(), fonts);
+    FrameOverlay overlay(window.Renderer(), fonts, window.RendererName());
+    FramePacer pacer(Application::TargetFrameRate());
+    SdlInput input(window);
+    FrameStats stats;
+    const char* statsFile = std::getenv("TILVANE_FRAME_STATS");
+    bool firstFrame = true;
+    int code = 0;
+
+    for (;;) {
+        if (auto end = client.BetweenFrames()) {
+            code = *end;
+            break;
+        }
+        SdlInput::Requests requests;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) input.Handle(event, requests);
+        if (requests.toggleOverlay) overlay.Toggle();
+        if (requests.toggleFullscreen) window.ToggleFullscreen();
+        if (requests.pause) client.CurrentScene().SendApplicationPause(*requests.pause);
+        if (requests.quit) client.RequestQuit();
+        if (window.UpdateLayout()) PublishScreen(window);
+
+        pacer.SetTarget(Application::TargetFrameRate());
+        const double step = pacer.BeginFrame();
+        const auto workStart = SteadyClock::now();
+        client.RunFrame(step);
+
+        double present = 0;
+        if (!input.Hidden()) {
+            SDL_Renderer* r = window.Renderer();
+            SDL_RenderSetViewport(r, nullptr);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            SDL_Rect view = window.Viewport();
+            SDL_RenderSetViewport(r, &view);
+            renderer.Render(client.CurrentScene(), view.w, view.h);
+            overlay.Draw(window.OutputSize());
+            const auto presentStart = SteadyClock::now();
+            SDL_RenderPresent(r);
+            present = SecondsSince(presentStart);
+            if (firstFrame) stats.SetFirstFrame(SecondsSince(kProgramStart));
+            firstFrame = false;
+        }
+        const double work = SecondsSince(workStart) - present;
+        stats.AddFrame(work, present);
+        overlay.AddFrame(step, work + present, renderer.LastStats().drawCalls);
+
+        // With vsync at about the target rate the present already keeps the pace; waiting as well would
+        // miss every other refresh.
+        const int refresh = window.RefreshRate();
+        const bool vsyncPaces = window.VsyncActive() && refresh > 0 && std::abs(refresh - pacer.Target()) <= 2;
+        if (!vsyncPaces || input.Hidden()) pacer.EndFrame();
+    }
+
+    if (statsFile && *statsFile && !stats.Write(statsFile, window.RendererName()))
+        std::fprintf(stderr, "tilvane: cannot write the frame figures to %s\n", statsFile);
+    return code;
+}
+
+}  // namespace Engine
