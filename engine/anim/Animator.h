@@ -22,8 +22,11 @@ struct AnimatorState {
 };
 
 /// Animators that play named states and fire named triggers ("Close", "Press", "Animate"). A trigger moves to the
-/// state registered for it (from any state) and is consumed; an unknown trigger stays set until one uses it, as
-/// is usual for such animators, but is cleared when the animator is disabled.
+/// state registered for it (from any state) at once and is consumed; an unknown trigger stays set until a
+/// transition for it is registered (checked at each update), as is usual for such animators, but is cleared when
+/// the animator is disabled. Triggers set on a disabled animator or inactive object are ignored. Playing a state
+/// shows its first frame at once; each update advances the state's time by the frame's step and writes the
+/// curves. Becoming enabled starts over from the default state (the first one added unless set).
 class Animator : public Component {
 public:
     ENGINE_COMPONENT_CLONE(Animator)

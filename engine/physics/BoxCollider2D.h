@@ -30,7 +30,8 @@ private:
 struct Physics2D {
     /// The first enabled hit area on an active object that contains the point, in creation order; or null.
     static BoxCollider2D* OverlapPoint(Vector2 world);
-    /// A ray of the given length; with a zero direction it is the point query above.
+    /// The hit area a ray of the given length enters first (nearest to the origin; the earliest created among
+    /// equals; one containing the origin counts as entered at once); with a zero direction it is the point query.
     static BoxCollider2D* Raycast(Vector2 origin, Vector2 direction, float distance = 1);
 };
 

@@ -89,6 +89,9 @@ TEST(PointerDispatcherTest, SequencesOfPressMoveAndRelease) {
         {"release outside without moving first", {{D, {0, 0}}, {U, {0, 400}}}, {"down:Piece", "up:Piece"}},
         {"press on nothing", {{D, {0, 500}}, {M, {0, 0}}, {U, {0, 0}}}, {}},
         {"moves without a press", {{M, {0, 0}}, {M, {50, 0}}, {U, {50, 0}}}, {}},
+        {"a second press releases the first without a click",
+         {{D, {0, 0}}, {D, {10, 0}}, {U, {10, 0}}},
+         {"down:Piece", "up:Piece", "down:Piece", "up:Piece", "click:Piece"}},
     };
     for (const Case& c : cases) {
         Board b;
@@ -146,6 +149,16 @@ TEST(PointerDispatcherTest, AHandlerDisablingTheDispatcherEndsTheEventThere) {
         b.Run({{D, {0, 0}}, {M, {20, 0}}, {U, {20, 0}}});
         EXPECT_EQ(b.log, c.expected) << c.disableOn;
     }
+}
+
+TEST(PointerDispatcherTest, DestroyingThePressedElementEndsItsEvents) {
+    Board b;
+    b.Run({{D, {0, 0}}, {M, {20, 0}}});
+    // Once its destruction is asked for, nothing reaches it, even before the end of the frame removes it.
+    b.ui.scene.Destroy(b.piece);
+    b.Run({{M, {30, 0}}, {M, {40, 0}}, {U, {40, 0}}});
+    EXPECT_EQ(b.log, (Log{"down:Piece", "begin:Piece", "drag:Piece"}));
+    EXPECT_FALSE(b.ui.dispatcher->IsPressing());
 }
 
 TEST(PointerDispatcherTest, TopmostElementIsTheLastDrawnAndHandlersAreFoundUpwards) {
