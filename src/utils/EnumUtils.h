@@ -13,13 +13,16 @@ namespace Tilvane::Utils {
 /// enumeration opts in by specialising this with its values and names in declaration order:
 ///
 ///     template <> struct Tilvane::Utils::EnumTraits<GameMode> {
-///         static constexpr std::array entries{std::pair{GameMode::Tutorial, std::string_view("Tutorial")}, ...};
+///         static constexpr std::array entries{std::pair{GameMode::Tutorial, std::string_view("Tutorial")},
+///         ...};
 ///     };
 template <class E>
 struct EnumTraits;
 
 template <class E>
-concept ListedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::entries; };
+concept ListedEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::entries;
+};
 
 /// All values of an opted-in enumeration (see EnumTraits), as a sequence, a list or their names, plus the
 /// name of one value and the value of a name.

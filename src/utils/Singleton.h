@@ -16,8 +16,9 @@ enum class CreationStep {
 
 /// Base of every manager of which one instance is expected; others reach it only through `Instance()`.
 ///
-///     class AudioController : public Singleton<AudioController> { ... };                      // runs the step
-///     class ThemeManager : public Singleton<ThemeManager, CreationStep::Own> { ... };         // does not
+///     class AudioController : public Singleton<AudioController> { ... };                      // runs the
+///     step class ThemeManager : public Singleton<ThemeManager, CreationStep::Own> { ... };         // does
+///     not
 ///
 /// The choice is part of the type rather than of whether a subclass happens to override Awake, so a manager
 /// with its own start-up work cannot lose the duplicate removal by accident: `Awake` is sealed here and a

@@ -110,7 +110,8 @@ std::string StringUtil::GetLetterString(std::string_view str) {
     return Encode(letters);
 }
 
-std::string StringUtil::GetMissingCharAsString(std::string_view verifyingString, std::string_view intersactString) {
+std::string StringUtil::GetMissingCharAsString(std::string_view verifyingString,
+                                               std::string_view intersactString) {
     std::u32string working = Decode(verifyingString);
     std::u32string missing;
     for (char32_t cp : Decode(intersactString)) {
@@ -133,7 +134,8 @@ std::string StringUtil::GetRandomCharacterString(int stringLength) {
     Extensions::Shuffle(letters);
     std::string out;
     for (int i = 0; i < stringLength; ++i)
-        out.push_back(letters[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(letters.size())))]);
+        out.push_back(
+            letters[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(letters.size())))]);
     return out;
 }
 

@@ -14,7 +14,8 @@ public:
     /// The characters of `intersactString` that `verifyingString` lacks: each character found in a working
     /// copy of `verifyingString` has all its occurrences there replaced by '?', so a character repeated in
     /// `intersactString` is matched once and reported for its later occurrences.
-    static std::string GetMissingCharAsString(std::string_view verifyingString, std::string_view intersactString);
+    static std::string GetMissingCharAsString(std::string_view verifyingString,
+                                              std::string_view intersactString);
     /// The characters of `str` in shuffled order.
     static std::string Shuffle(std::string_view str);
     /// `stringLength` capital letters, each drawn uniformly from the shared set A to Z (which is shuffled in

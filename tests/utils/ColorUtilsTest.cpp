@@ -1,9 +1,9 @@
-#include "src/utils/ColorUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "src/utils/ColorUtils.h"
 
 namespace {
 
@@ -49,10 +49,13 @@ TEST(ColorUtilsTest, ParsesHtmlStyleColours) {
 }
 
 TEST(ColorUtilsTest, RefusesTextThatIsNoColour) {
-    for (const char* text : {"", "#", "FF8000", "#FF80000", "#GG0000", "#FF8000FF00", " #FF8000",
-                             "#FF8000 ", "redd", "re d", "#-F0"})
+    for (const char* text : {"", "#", "FF8000", "#FF80000", "#GG0000", "#FF8000FF00", " #FF8000", "#FF8000 ",
+                             "redd", "re d", "#-F0"})
         EXPECT_FALSE(ColorUtils::GetColorFromHexa(text).has_value()) << '"' << text << '"';
-    const std::string withNul("#FF\0" "000", 7);
+    const std::string withNul(
+        "#FF\0"
+        "000",
+        7);
     EXPECT_FALSE(ColorUtils::GetColorFromHexa(withNul).has_value());
 }
 

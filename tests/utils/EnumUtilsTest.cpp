@@ -1,6 +1,6 @@
-#include "src/utils/EnumUtils.h"
-
 #include <gtest/gtest.h>
+
+#include "src/utils/EnumUtils.h"
 
 namespace {
 
@@ -24,8 +24,10 @@ TEST(EnumUtilsTest, ListsValuesAndNamesInDeclarationOrder) {
     static_assert(values.size() == 3);
     EXPECT_EQ(values[0], Fruit::Apple);
     EXPECT_EQ(values[2], Fruit::Plum);
-    EXPECT_EQ(EnumUtils::GetValuesAsList<Fruit>(), (std::vector<Fruit>{Fruit::Apple, Fruit::Pear, Fruit::Plum}));
-    EXPECT_EQ(EnumUtils::GetValuesAsStringArray<Fruit>(), (std::vector<std::string>{"Apple", "Pear", "Plum"}));
+    EXPECT_EQ(EnumUtils::GetValuesAsList<Fruit>(),
+              (std::vector<Fruit>{Fruit::Apple, Fruit::Pear, Fruit::Plum}));
+    EXPECT_EQ(EnumUtils::GetValuesAsStringArray<Fruit>(),
+              (std::vector<std::string>{"Apple", "Pear", "Plum"}));
 }
 
 TEST(EnumUtilsTest, NamesAndParsesSingleValues) {

@@ -1,5 +1,3 @@
-#include "src/utils/Extensions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/Clock.h"
+#include "src/utils/Extensions.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "src/utils/RandomUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+
+#include "src/utils/RandomUtil.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "src/utils/RectTransfromUtils.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "src/utils/RectTransfromUtils.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "src/utils/Singleton.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "src/utils/Singleton.h"
 
 namespace {
 

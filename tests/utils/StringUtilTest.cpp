@@ -1,9 +1,9 @@
-#include "src/utils/StringUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+
+#include "src/utils/StringUtil.h"
 
 namespace {
 
