@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class BoxCollider2D;
+class Image;
+struct Sprite;
+}  // namespace Engine
+
+namespace Tilvane {
+
+class Bomb;
+
+/// One cell of the board: its place, whether it is free, what it shows, and its animations. Its hit area is
+/// enabled exactly while the cell is free (`isAvailable`), so point queries find free cells only.
+class Block : public Engine::Component {
+public:
+    ENGINE_COMPONENT_CLONE(Block)
+
+    int RowId() const { return _rowId; }
+    void SetRowId(int rowId) { _rowId = rowId; }
+    int ColumnId() const { return _columnId; }
+    void SetColumnId(int columnId) { _columnId = columnId; }
+    void SetBlockLocation(int rowIndex, int columnIndex);
+
+    /// Preview: shows `sprite` and counts as filled; the cell stays as free as it was.
+    void Highlight(const Engine::Sprite* sprite);
+    /// Ends a preview: a free cell hides its image again, a filled one shows its own piece.
+    void Reset();
+    /// Fills the cell with a piece, at once.
+    void PlaceBlock(const Engine::Sprite* sprite, const std::string& spriteTag);
+    /// The same with the sprite of `spriteTag` in the current theme (a restored game).
+    void PlaceBlock(const std::string& spriteTag);
+    /// Frees the cell at once and plays the clearing animation; removes a bomb that sits on it.
+    void Clear();
+    /// Puts a bomb with this counter on the cell.
+    void PlaceBomb(int remainCounter);
+    /// Removes the bomb object with its animation; the cell's flags are left alone.
+    void ClearBomb();
+    /// Frees a bomb cell and removes its bomb.
+    void ClearBombExplicitly();
+    /// The bomb's counter, or the new-bomb counter of the settings when the cell has no bomb.
+    int GetRemainingCounter() const;
+
+    int _rowId = 0;
+    int _columnId = 0;
+    bool isFilled = false;
+    bool isAvailable = true;
+    bool isBomb = false;
+    Engine::Ref<Bomb> thisBomb;
+    std::string defaultSpriteTag;
+    std::string assignedSpriteTag;
+    const Engine::Sprite* defaultSprite = nullptr;
+    Engine::Ref<Engine::BoxCollider2D> thisCollider;
+    Engine::Ref<Engine::Image> blockImage;
+
+    void Awake() override;
+
+private:
+    void SetAvailable(bool available);
+    /// A piece landing on a cell whose clearing animation still runs must not be shrunk, turned, faded
+    /// and emptied by that animation's end.
+    void StopPieceAnimation();
+    Engine::Image* Background() const;
+};
+
+}  // namespace Tilvane

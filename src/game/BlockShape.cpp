@@ -1,0 +1,283 @@
+#include "src/game/BlockShape.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "src/feedback/AudioController.h"
+#include "src/feedback/UIFeedback.h"
+#include "src/game/Block.h"
+#include "src/game/BoardGenerator.h"
+#include "src/game/GamePlay.h"
+#include "src/game/GamePlayUI.h"
+#include "src/game/InputManager.h"
+#include "src/game/ScoreManager.h"
+#include "src/game/TimeModeProgresssBar.h"
+#include "src/themes/ThemeManager.h"
+#include "src/tween/ZVTweenExtentions.h"
+
+namespace Tilvane {
+
+using UITween::ZVTweenExtentions;
+
+namespace {
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+const GameModeSettings* ModeSettings() {
+    GamePlayUI* ui = GamePlayUI::Instance();
+    return ui ? &ui->currentModeSettings : nullptr;
+}
+
+Engine::Vector3 PointerWorld(const Engine::PointerEventData& eventData) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    return camera ? camera->ScreenToWorldPoint(eventData.position) : Engine::Vector3(eventData.position);
+}
+
+}  // namespace
+
+void BlockShape::Awake() {
+    thisTransform = GetTransform();
+    if (const GameModeSettings* mode = ModeSettings()) dragOffset = mode->shapeDragPositionOffset;
+}
+
+void BlockShape::Start() { PrepareBlockShape(); }
+
+float BlockShape::GetStartPointX(float blockSize, int count) const {
+    const GameModeSettings* mode = ModeSettings();
+    return -BoardGenerator::StartPoint(blockSize, count, mode ? mode->blockSpace : 0.0f);
+}
+
+float BlockShape::GetStartPointY(float blockSize, int count) const {
+    const GameModeSettings* mode = ModeSettings();
+    return BoardGenerator::StartPoint(blockSize, count, mode ? mode->blockSpace : 0.0f);
+}
+
+Engine::RectTransform* BlockShape::GetBlockInsideGrid(int index) const {
+    Engine::SceneObject* child = GetSceneObject()->Child(static_cast<size_t>(index));
+    return child ? child->GetRectTransform() : nullptr;
+}
+
+void BlockShape::PrepareBlockShape() {
+    ThemeManager* theme = ThemeManager::Instance();
+    thisBlockSprite = theme ? theme->GetBlockSpriteWithTag(spriteTag) : nullptr;
+
+    const GameModeSettings* mode = ModeSettings();
+    const float s = mode ? mode->blockSize : 100.0f;
+    const float g = mode ? mode->blockSpace : 0.0f;
+    const float p = s + g;
+    const float x0 = GetStartPointX(s, columnSize);
+    const float y0 = GetStartPointY(s, rowSize);
+    const float z = GetTransform()->LocalEulerAngles().z;
+    const Engine::Vector3 upright{0, 0, 360.0f - z};
+
+    // The root is what receives touches; it covers the grid with a margin so that small shapes stay easy to press.
+    if (Engine::RectTransform* root = GetSceneObject()->GetRectTransform()) {
+        float width = static_cast<float>(columnSize) * p - g + s;
+        float height = static_cast<float>(rowSize) * p - g + s;
+        root->SetSizeDelta({std::max(width, 3 * p), std::max(height, 3 * p)});
+    }
+
+    float y = y0;
+    for (int r = 0; r < rowSize; ++r) {
+        float x = x0;
+        for (int c = 0; c < columnSize; ++c) {
+            if (Engine::RectTransform* cell = GetBlockInsideGrid(r * columnSize + c)) {
+                cell->SetLocalPosition({x, y, 0});
+                cell->SetLocalEulerAngles(upright);
+                cell->SetSizeDelta({s, s});
+                if (thisBlockSprite)
+                    if (auto* image = cell->GetSceneObject()->GetComponent<Engine::Image>())
+                        image->SetSprite(thisBlockSprite);
+            }
+            x += p;
+        }
+        y -= p;
+    }
+
+    activeBlocks.clear();
+    Engine::SceneObject* object = GetSceneObject();
+    for (size_t i = 0; i < object->ChildCount(); ++i)
+        if (object->Child(i)->ActiveSelf()) activeBlocks.emplace_back(object->Child(i)->GetTransform());
+}
+
+void BlockShape::OnPointerDown(const Engine::PointerEventData& eventData) {
+    if (eventData.pointerCurrentRaycast != GetSceneObject()) return;
+    const Engine::Vector3 w = PointerWorld(eventData);
+    const GameModeSettings* mode = ModeSettings();
+    if (!(mode && mode->allowRotation)) {
+        if (auto* feedback = UIFeedback::Instance()) feedback->PlayBlockShapePickEffect();
+        ZVTweenExtentions::LocalScale(GetTransform(), Engine::Vector3::One(), 0.05f);
+        ZVTweenExtentions::Position(GetTransform(), {w.x, w.y + dragOffset, 0}, 0.05f);
+    } else {
+        GetTransform()->SetLocalScale(Engine::Vector3::One());
+        pointerDownTime = static_cast<float>(Engine::Time::Now());
+    }
+    shouldDrag = true;
+}
+
+void BlockShape::FollowPointer(const Engine::PointerEventData& eventData) {
+    const Engine::Vector3 w = PointerWorld(eventData);
+    GetTransform()->SetPosition({w.x, w.y + dragOffset, 0});
+}
+
+void BlockShape::OnBeginDrag(const Engine::PointerEventData& eventData) {
+    if (!shouldDrag) return;
+    GetTransform()->SetLocalScale(Engine::Vector3::One());
+    FollowPointer(eventData);
+}
+
+void BlockShape::OnDrag(const Engine::PointerEventData& eventData) {
+    if (!shouldDrag) return;
+    FollowPointer(eventData);
+    CheckCanPlaceShape();
+}
+
+void BlockShape::OnPointerUp(const Engine::PointerEventData& /*eventData*/) {
+    shouldDrag = false;
+    if (TryPlacingShape()) {
+        if (auto* feedback = UIFeedback::Instance()) feedback->PlayBlockShapePlaceEffect();
+        if (GamePlayUI* ui = GamePlayUI::Instance()) ui->OnShapePlaced();
+        Engine::SceneObject* object = GetSceneObject();
+        object->SetParent(nullptr, true);
+        object->GetScene()->Destroy(object);
+        return;
+    }
+    const GameModeSettings* mode = ModeSettings();
+    if (mode && mode->allowRotation) {
+        CheckForShapeRotation();
+    } else {
+        if (auto* feedback = UIFeedback::Instance()) feedback->PlayBlockShapeResetEffect();
+        ResetShape();
+    }
+}
+
+Block* BlockShape::GetHittingBlock(const Engine::Transform* draggingBlock) const {
+    if (!draggingBlock) return nullptr;
+    Engine::Vector3 point = draggingBlock->Position();
+    Engine::BoxCollider2D* hit = Engine::Physics2D::Raycast({point.x, point.y}, {0, 0}, 1);
+    return hit ? hit->GetComponent<Block>() : nullptr;
+}
+
+bool BlockShape::FindCoveredCells(std::vector<Block*>& cells) {
+    cells.clear();
+    cells.reserve(activeBlocks.size());
+    for (auto& t : activeBlocks) {
+        Block* b = GetHittingBlock(t.Get());
+        if (!b || Contains(cells, b)) {
+            StopHighlight();
+            if (GamePlay* gamePlay = GamePlay::Instance()) gamePlay->StopHighlight();
+            return false;
+        }
+        cells.push_back(b);
+    }
+    return true;
+}
+
+bool BlockShape::CheckCanPlaceShape() {
+    GamePlay* gamePlay = GamePlay::Instance();
+    if (activeBlocks.empty() || !gamePlay) return false;
+    std::vector<Block*> cells;
+    std::vector<int> rows, columns;
+    cells.reserve(activeBlocks.size());
+    for (auto& t : activeBlocks) {
+        Block* b = GetHittingBlock(t.Get());
+        if (!b || Contains(cells, b)) {
+            StopHighlight();
+            gamePlay->StopHighlight();
+            return false;
+        }
+        cells.push_back(b);
+        // Tested before this pass highlights its cells: a line lights up from the second event at a spot on.
+        if (!Contains(rows, b->RowId()) && gamePlay->CanHighlightRow(b->RowId())) rows.push_back(b->RowId());
+        if (!Contains(columns, b->ColumnId()) && gamePlay->CanHighlightColumn(b->ColumnId()))
+            columns.push_back(b->ColumnId());
+    }
+    for (Block* b : cells) b->Highlight(thisBlockSprite);
+    gamePlay->HighlightAllRows(rows, thisBlockSprite);
+    gamePlay->HighlightAllColmns(columns, thisBlockSprite);
+    StopHighlight(cells);
+    gamePlay->StopHighlight(rows, columns);
+    for (Block* b : cells) highlightingBlocks.emplace_back(b);
+    gamePlay->highlightingRows.insert(gamePlay->highlightingRows.end(), rows.begin(), rows.end());
+    gamePlay->highlightingColumns.insert(gamePlay->highlightingColumns.end(), columns.begin(), columns.end());
+    return true;
+}
+
+bool BlockShape::TryPlacingShape() {
+    GamePlay* gamePlay = GamePlay::Instance();
+    if (activeBlocks.empty() || !gamePlay) return false;
+    std::vector<Block*> cells;
+    if (!FindCoveredCells(cells)) return false;
+
+    for (Block* b : cells) b->PlaceBlock(thisBlockSprite, spriteTag);
+    // The lines are tested on the board as it is now, not on the flags the last drag event's preview left: a
+    // release without that preview (a tap that lifted the shape over the board, or the lift moving the shape
+    // after the last preview) must clear what it completes and leave no stale preview behind.
+    StopHighlight(cells);
+    std::vector<int> rows, columns;
+    for (Block* b : cells) {
+        if (!Contains(rows, b->RowId()) && gamePlay->IsRowCompleted(b->RowId())) rows.push_back(b->RowId());
+        if (!Contains(columns, b->ColumnId()) && gamePlay->IsColumnCompleted(b->ColumnId()))
+            columns.push_back(b->ColumnId());
+    }
+    gamePlay->StopHighlight(rows, columns);
+    gamePlay->highlightingRows = rows;
+    gamePlay->highlightingColumns = columns;
+
+    if (!rows.empty()) gamePlay->ClearRows(rows);
+    if (!columns.empty()) gamePlay->ClearColumns(columns);
+
+    const int lines = static_cast<int>(rows.size() + columns.size());
+    GamePlayUI* ui = GamePlayUI::Instance();
+    if (ui && ui->scoreManager) ui->scoreManager->AddScore(lines, static_cast<int>(activeBlocks.size()));
+    if (lines > 0)
+        if (auto* audio = AudioController::Instance()) audio->PlayLineBreakSound(lines);
+    if (ui && ui->currentGameMode == GameMode::Timed && ui->timeModeProgresssBar)
+        ui->timeModeProgresssBar->AddTime(ui->timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
+    return true;
+}
+
+void BlockShape::StopHighlight() {
+    for (auto& b : highlightingBlocks)
+        if (b) b->Reset();
+    highlightingBlocks.clear();
+}
+
+void BlockShape::StopHighlight(const std::vector<Block*>& excludingList) {
+    for (auto& b : highlightingBlocks)
+        if (b && !Contains(excludingList, b.Get())) b->Reset();
+    highlightingBlocks.clear();
+}
+
+void BlockShape::CheckForShapeRotation() {
+    if (static_cast<float>(Engine::Time::Now()) - pointerDownTime < 0.3f)
+        ResetShapeWithAddRotation();
+    else
+        ResetShape();
+}
+
+void BlockShape::ResetShapeWithAddRotation() {
+    const float target = GetTransform()->LocalEulerAngles().z - 90.0f;
+    if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(0.2f);
+    Engine::Ref<BlockShape> self(this);
+    ZVTweenExtentions::LocalRotationToZ(GetTransform(), target, 0.2f)->OnComplete([self] {
+        if (self) self->ResetShape();
+    });
+}
+
+void BlockShape::ResetShape() {
+    const GameModeSettings* mode = ModeSettings();
+    const float k = mode ? mode->shapeInactiveSize : 0.5f;
+    ZVTweenExtentions::LocalPosition(GetTransform(), {0, 0, 0}, 0.25f);
+    ZVTweenExtentions::LocalScale(GetTransform(), Engine::Vector3::One() * k, 0.25f);
+}
+
+}  // namespace Tilvane

@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace Engine {
+class RectTransform;
+class Transform;
+struct Sprite;
+}  // namespace Engine
+
+namespace Tilvane {
+
+class Block;
+
+/// One piece the player moves: a small grid of cells of which the active children form the shape. Pressed in
+/// the tray it grows to board size, follows the finger with a preview of the cells and lines it would fill, and
+/// on release either fills free cells (clearing full lines, scoring) or returns to its slot; where the mode
+/// allows it a quick tap turns it a quarter turn clockwise.
+class BlockShape : public Engine::Component,
+                   public Engine::IPointerDownHandler,
+                   public Engine::IPointerUpHandler,
+                   public Engine::IBeginDragHandler,
+                   public Engine::IDragHandler {
+public:
+    ENGINE_COMPONENT_CLONE(BlockShape)
+
+    /// Lays the cells out at the board's cell size, upright whatever the spawn rotation.
+    void PrepareBlockShape();
+    float GetStartPointX(float blockSize, int rowSize) const;
+    float GetStartPointY(float blockSize, int columnSize) const;
+    /// The layout rectangle of child `index` (row × columnSize + column).
+    Engine::RectTransform* GetBlockInsideGrid(int index) const;
+
+    void OnPointerDown(const Engine::PointerEventData& eventData) override;
+    void OnPointerUp(const Engine::PointerEventData& eventData) override;
+    void OnBeginDrag(const Engine::PointerEventData& eventData) override;
+    void OnDrag(const Engine::PointerEventData& eventData) override;
+
+    /// The preview of one drag event; false when a cell is off the free cells.
+    bool CheckCanPlaceShape();
+    /// The drop; false (nothing changed on the board) when a cell is off the free cells.
+    bool TryPlacingShape();
+    /// The free board cell under one shape cell, or null.
+    Block* GetHittingBlock(const Engine::Transform* draggingBlock) const;
+    void StopHighlight();
+    void StopHighlight(const std::vector<Block*>& excludingList);
+    /// Back to the slot's centre at resting size in 0.25 s.
+    void ResetShape();
+    /// After a release off the board in a rotation mode: a quick tap turns, a longer press only returns.
+    void CheckForShapeRotation();
+    void ResetShapeWithAddRotation();
+
+    int rowSize = 0;
+    int columnSize = 0;
+    std::vector<Engine::Ref<Block>> highlightingBlocks;
+    bool shouldDrag = false;
+    Engine::Ref<Engine::Transform> thisTransform;
+    std::string spriteTag;
+    bool isAdvanceShape = false;
+    const Engine::Sprite* thisBlockSprite = nullptr;
+    float pointerDownTime = 0;
+    std::vector<Engine::Ref<Engine::Transform>> activeBlocks;
+    float dragOffset = 1.0f;
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void FollowPointer(const Engine::PointerEventData& eventData);
+    /// Collects the free cells under the shape; false (and the preview ended) when one is missing or shared.
+    bool FindCoveredCells(std::vector<Block*>& cells);
+};
+
+}  // namespace Tilvane

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class SceneObject;
+class Text;
+}  // namespace Engine
+
+namespace Tilvane {
+
+/// The counter of a bomb on a cell: counts down with every placed shape and ends the game at zero while
+/// it is still on the board.
+class Bomb : public Engine::Component {
+public:
+    ENGINE_COMPONENT_CLONE(Bomb)
+
+    /// Sets the counter and shows it.
+    void SetCounter(int remainCounter);
+    /// One count-down, run for every placed shape while the bomb is enabled.
+    void GamePlayUI_OnShapePlacedEvent();
+    /// Still on the board: its cell carries it as its bomb.
+    bool IsOnBoard() const;
+
+    Engine::Ref<Engine::Text> txtCounter;
+    Engine::Ref<Engine::SceneObject> ringParticle;
+    int remainingCounter = 9;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Subscription shapePlaced_;
+};
+
+}  // namespace Tilvane

@@ -1,0 +1,150 @@
+#include "src/game/GamePlayUI.h"
+
+#include "engine/core/SceneObject.h"
+#include "src/feedback/UIFeedback.h"
+#include "src/game/BlockShapesController.h"
+#include "src/game/BoardGenerator.h"
+#include "src/game/GamePlay.h"
+#include "src/game/GamePlaySettingsLoader.h"
+#include "src/game/InputManager.h"
+#include "src/game/ScoreManager.h"
+#include "src/game/TimeModeProgresssBar.h"
+
+namespace Tilvane {
+
+namespace {
+const GamePlaySettings kDefaultSettings{};
+}
+
+GamePlayUI::GamePlayUI() = default;
+
+void GamePlayUI::OnAwake() {
+    if (gamePlaySettings) return;
+    GamePlaySettingsLoader::Result loaded = GamePlaySettingsLoader::LoadShared();
+    gamePlaySettings = loaded.settings;
+    settingsError = loaded.error;
+}
+
+const GamePlaySettings& GamePlayUI::Settings() const { return gamePlaySettings ? *gamePlaySettings : kDefaultSettings; }
+
+const GameModeSettings& GamePlayUI::GetCurrentModeSettings() const {
+    const GamePlaySettings& s = Settings();
+    switch (currentGameMode) {
+        case GameMode::Timed: return s.timeModeSettings;
+        case GameMode::Blast: return s.blastModeSettings;
+        case GameMode::Advance: return s.advancedModeSettings;
+        default: return s.classicModeSettings;
+    }
+}
+
+std::vector<BlockShapeInfo> GamePlayUI::GetStandardBlockShapesInfo() const { return Settings().standardBlockShapesInfo; }
+std::vector<BlockShapeInfo> GamePlayUI::GetAdvancedBlockShapesInfo() const { return Settings().advancedBlockShapesInfo; }
+
+bool GamePlayUI::StartGamePlay(GameMode gameMode) {
+    if (!gamePlaySettings || !gamePlay || !gamePlay->boardGenerator || !gamePlay->blockShapeController) return false;
+    currentGameMode = gameMode;
+    currentModeSettings = GetCurrentModeSettings();
+
+    if (Engine::SceneObject* board = gamePlay->GetSceneObject(); !board->ActiveSelf()) board->SetActive(true);
+    const ProgressData* saved = progressData ? &*progressData : nullptr;
+    gamePlay->boardGenerator->GenerateBoard(saved);
+    gamePlay->blockShapeController->PrepareShapeContainer(saved);
+
+    if (timeModeProgresssBar) {
+        Engine::SceneObject* clock = timeModeProgresssBar->GetSceneObject();
+        if (currentGameMode == GameMode::Timed) {
+            if (!clock->ActiveSelf()) clock->SetActive(true);
+            timeModeProgresssBar->SetTimer(saved ? static_cast<float>(saved->remainingTimer) : timeModeInitialTimer());
+            timeModeProgresssBar->StartTimer();
+        } else {
+            // The tick is a delayed call, which would go on while hidden.
+            timeModeProgresssBar->StopTimer();
+            if (clock->ActiveSelf()) clock->SetActive(false);
+        }
+    }
+    if (saved) {
+        totalLinesCompleted = saved->totalLinesCompleted;
+        rescueDone = saved->rescueDone;
+    }
+    OnGameStartedEvent.Raise(currentGameMode);
+    ShowInitialTip();
+    return true;
+}
+
+void GamePlayUI::ShowInitialTip() {
+    // The time-mode tips belong to the screen stack, which shows them when it exists.
+}
+
+void GamePlayUI::OnShapePlaced() { OnShapePlacedEvent.Raise(); }
+
+void GamePlayUI::TryRescueGame(GameOverReason reason) {
+    if (gameEnding_) return;
+    gameEnding_ = true;
+    currentGameOverReason = reason;
+    StartRoutine(kGameOverRoutine, GameOverSequence(reason));
+}
+
+Engine::Routine GamePlayUI::GameOverSequence(GameOverReason /*reason*/) {
+    co_await Engine::Seconds(kMessageSeconds);
+    // Without a rescue window the rescue offer cannot be made; the game ends here.
+    OnGameOver();
+}
+
+bool GamePlayUI::CanRescueGame() const { return !rescueDone && currentModeSettings.allowRescueGame; }
+
+void GamePlayUI::OnRescueSuccessful() {
+    rescueDone = true;
+    gameEnding_ = false;
+    if (inputClosedAtGameOver_) {
+        inputClosedAtGameOver_ = false;
+        if (InputManager* input = InputManager::Instance()) input->EnableTouch();
+    }
+    if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->UpdateShapeContainers();
+}
+
+void GamePlayUI::OnGameOver() {
+    OnGameOverEvent.Raise(currentGameMode);
+    // The final board stays on screen; nothing on it may be moved any more.
+    if (InputManager* input = InputManager::Instance()) {
+        input->StopRoutine("EnableTouchAfterDelay");
+        input->DisableTouch();
+        inputClosedAtGameOver_ = true;
+    }
+}
+
+void GamePlayUI::OnPauseButtonPressed() {
+    InputManager* input = InputManager::Instance();
+    if (!input || !input->canInput(0.25f, true)) return;
+    if (auto* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+    if (currentGameMode == GameMode::Timed && GetRemainingTimer() < 5) return;
+    // The pause window is shown by the screen stack, which calls PauseGame when it opens.
+}
+
+void GamePlayUI::PauseGame() { OnGamePausedEvent.Raise(currentGameMode, true); }
+void GamePlayUI::ResumeGame() { OnGamePausedEvent.Raise(currentGameMode, false); }
+
+int GamePlayUI::GetRemainingTimer() const {
+    if (currentGameMode != GameMode::Timed || !timeModeProgresssBar) return 0;
+    return timeModeProgresssBar->GetRemainingTimer();
+}
+
+void GamePlayUI::RestartGame() {
+    ResetGame();
+    StartGamePlay(currentGameMode);
+}
+
+void GamePlayUI::ResetGame() {
+    StopRoutine(kGameOverRoutine);
+    gameEnding_ = false;
+    if (inputClosedAtGameOver_) {
+        inputClosedAtGameOver_ = false;
+        if (InputManager* input = InputManager::Instance()) input->EnableTouch();
+    }
+    totalLinesCompleted = 0;
+    progressData.reset();
+    rescueDone = false;
+    if (gamePlay) gamePlay->ResetGame();
+    if (scoreManager) scoreManager->ResetGame();
+}
+
+}  // namespace Tilvane
