@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace App {
+
+/// How the app tells the person or the test driving it why it stops: a headless run writes one JSON line
+/// {"error": "..."} on standard output (the same channel as the command answers); a window run writes a
+/// plain line on standard error.
+class ConsoleReport {
+public:
+    static void Error(bool headless, const std::string& message);
+};
+
+}  // namespace App

@@ -1,0 +1,70 @@
+#include "app/StartupAssets.h"
+
+#include <cstring>
+#include <memory>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/synth/SoundSynth.h"
+#include "engine/render/raster/SpriteArt.h"
+#include "engine/ui/Sprite.h"
+
+namespace App {
+namespace {
+
+std::string FileOf(const char* asset) {
+    return (Engine::AssetLoader::Root() / (std::string(asset) + ".json")).string();
+}
+
+}  // namespace
+
+std::string StartupAssets::Load() {
+    std::string error;
+    auto root = Engine::AssetLoader::FindRoot(error);
+    if (!root) return "cannot find the assets: " + error;
+    Engine::AssetLoader::SetRoot(*root);
+    error = LoadSprites();
+    if (error.empty()) error = LoadSounds();
+    if (!error.empty()) {
+        Engine::SpriteLibrary::Clear();
+        Engine::AudioLibrary::Clear();
+    }
+    return error;
+}
+
+std::string StartupAssets::LoadSprites() {
+    auto description = Engine::AssetLoader::LoadJson(SpritesAsset);
+    if (!description) return description.Error().Message();
+    Engine::SpriteArtResult art = Engine::SpriteArt::Generate(nlohmann::json(description.Value()));
+    if (!art.Ok()) return FileOf(SpritesAsset) + ": " + art.error;
+    for (const Engine::GeneratedSprite& generated : art.sprites) {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->name = generated.name;
+        sprite->width = generated.image.Width();
+        sprite->height = generated.image.Height();
+        // Both hold R, G, B, A bytes in memory order.
+        sprite->pixels.resize(static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height));
+        std::memcpy(sprite->pixels.data(), generated.image.Bytes().data(),
+                    std::min(generated.image.Bytes().size(), sprite->pixels.size() * sizeof(uint32_t)));
+        sprite->borderLeft = static_cast<float>(generated.border.left);
+        sprite->borderBottom = static_cast<float>(generated.border.bottom);
+        sprite->borderRight = static_cast<float>(generated.border.right);
+        sprite->borderTop = static_cast<float>(generated.border.top);
+        Engine::SpriteLibrary::Add(std::move(sprite));
+    }
+    return {};
+}
+
+std::string StartupAssets::LoadSounds() {
+    auto description = Engine::AssetLoader::LoadJson(SoundsAsset);
+    if (!description) return description.Error().Message();
+    Engine::SoundSynthResult synth = Engine::SoundSynth::Generate(nlohmann::json(description.Value()));
+    if (!synth.Ok()) return FileOf(SoundsAsset) + ": " + synth.error;
+    for (Engine::AudioClipData& clip : synth.clips) {
+        std::string name = clip.name;
+        Engine::AudioLibrary::Add({name, std::make_shared<const Engine::AudioClipData>(std::move(clip))});
+    }
+    return {};
+}
+
+}  // namespace App

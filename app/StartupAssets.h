@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+namespace App {
+
+/// The assets the app needs before any scene exists: it finds the assets folder, then generates the sprites
+/// of art/sprites.json into the sprite library and the sounds of sounds/sounds.json into the audio library.
+/// Both descriptions are required.
+class StartupAssets {
+public:
+    /// Empty on success; otherwise one message naming the file (or folder) and the fault, and nothing is
+    /// kept.
+    static std::string Load();
+
+    static constexpr const char* SpritesAsset = "art/sprites";
+    static constexpr const char* SoundsAsset = "sounds/sounds";
+
+private:
+    static std::string LoadSprites();
+    static std::string LoadSounds();
+};
+
+}  // namespace App
