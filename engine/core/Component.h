@@ -93,6 +93,7 @@ private:
     bool enableNotified_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
+    bool tornDown_ = false;  // OnDisable/OnDestroy done; it only waits to be freed
     uint64_t createdFrame_ = 0;
 };
 

@@ -41,6 +41,17 @@ private:
 template <class... Args>
 class Event {
 public:
+    Event() = default;
+    // Handlers belong to the instance they were added to: a copy (e.g. in a copied template) starts empty,
+    // assigning keeps the target's own handlers, and a moved-from event is left empty but usable.
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+    Event(Event&& o) noexcept : handlers_(std::exchange(o.handlers_, std::make_shared<List>())) {}
+    Event& operator=(Event&& o) noexcept {
+        if (this != &o) handlers_ = std::exchange(o.handlers_, std::make_shared<List>());
+        return *this;
+    }
+
     [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> handler) {
         auto h = std::make_shared<Handler>(Handler{std::move(handler), true});
         handlers_->push_back(h);

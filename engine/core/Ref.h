@@ -37,17 +37,24 @@ private:
 class RefBase {
 public:
     RefBase() = default;
-    explicit RefBase(Object* o) { Assign(o); }
+    // Every reference made or assigned while a copy is being made is tracked, however the component's copy
+    // constructor came by it.
+    explicit RefBase(Object* o) {
+        Assign(o);
+        TrackIfCloning();
+    }
     RefBase(const RefBase& o) : ptr_(o.ptr_), life_(o.life_) { TrackIfCloning(); }
     RefBase(RefBase&& o) noexcept : ptr_(o.ptr_), life_(std::move(o.life_)) { TrackIfCloning(); }
     RefBase& operator=(const RefBase& o) {
         ptr_ = o.ptr_;
         life_ = o.life_;
+        TrackIfCloning();
         return *this;
     }
     RefBase& operator=(RefBase&& o) noexcept {
         ptr_ = o.ptr_;
         life_ = std::move(o.life_);
+        TrackIfCloning();
         return *this;
     }
     ~RefBase() {
@@ -78,6 +85,7 @@ private:
 
 inline void CloneContext::Apply() {
     for (RefBase* r : tracked_) {
+        if (!r->Alive()) continue;  // a dead reference's address may since belong to an original
         auto it = map_.find(r->ptr_);
         if (it != map_.end()) r->Assign(it->second);
     }

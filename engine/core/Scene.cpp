@@ -1,6 +1,10 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_set>
 
 #include "engine/core/Transform.h"
 
@@ -10,13 +14,23 @@ Scene::Scene() : root_(new SceneObject(this, "<root>")), scheduler_(clock_) { ac
 
 Scene::~Scene() {
     tearingDown_ = true;
-    // Children first, in reverse, so that components see their parents while they go.
+    // Last object first, so that components see their parents while they go. A callback may create objects
+    // meanwhile; they are appended and go in a later round, and only the object torn down is freed.
     while (root_->ChildCount() > 0) {
         SceneObject* last = root_->Child(root_->ChildCount() - 1);
         TearDown(last);
-        root_->children_.pop_back();
+        RemoveChild(last);
     }
     if (active_ == this) active_ = nullptr;
+}
+
+void Scene::RemoveChild(SceneObject* o) {
+    if (!o->parent_) return;
+    auto& siblings = o->parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == o; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<SceneObject> doomed = std::move(*it);
+    siblings.erase(it);  // out of the list before its destructors run
 }
 
 SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent, bool rect) {
@@ -24,6 +38,7 @@ SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent, b
     auto obj = std::unique_ptr<SceneObject>(new SceneObject(this, name));
     SceneObject* raw = obj.get();
     raw->parent_ = target;
+    raw->destroyRequested_ = raw->tornDown_ = target->tornDown_;  // goes with a parent already torn down
     target->children_.push_back(std::move(obj));
     if (rect)
         raw->AddComponent<RectTransform>();
@@ -43,6 +58,11 @@ SceneObject* Scene::CopyTree(const SceneObject& original, SceneObject* parent, C
         if (c->destroyRequested_) continue;
         std::unique_ptr<Component> copy = c->CloneComponent();
         if (!copy) continue;
+        if (const Component &made = *copy, &source = *c; typeid(made) != typeid(source)) {
+            // An inherited copy operation would make a sliced object that references into it misread.
+            ReportUncopyable(source, original.name_);
+            continue;
+        }
         ctx.Map(c.get(), copy.get());
         Component* cr = copy.get();
         cr->owner_ = raw;
@@ -57,16 +77,28 @@ SceneObject* Scene::CopyTree(const SceneObject& original, SceneObject* parent, C
 }
 
 SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
+    // The copy is made beside the original, so that it has the original's world placement, then moved to its
+    // parent keeping either that world placement or its local values. Without a parent it keeps the former.
+    SceneObject* home = original.parent_ ? original.parent_ : root_.get();
     SceneObject* copy;
     {
         CloneContext ctx;
-        copy = CopyTree(original, root_.get(), ctx);
+        copy = CopyTree(original, home, ctx);
         ctx.Apply();
     }
     if (!copy->transform_) copy->AddComponent<Transform>();
-    if (parent) copy->SetParent(parent, worldPositionStays);
+    copy->SetParent(parent, parent ? worldPositionStays : true);
     NotifyCreated(copy);
     return copy;
+}
+
+void Scene::ReportUncopyable(const Component& c, const std::string& objectName) {
+    static std::unordered_set<std::type_index> reported;
+    if (!reported.insert(std::type_index(typeid(c))).second) return;
+    std::fprintf(stderr,
+                 "Engine: a component of type %s on '%s' is left out of copies: it declares no "
+                 "ENGINE_COMPONENT_CLONE of its own\n",
+                 typeid(c).name(), objectName.c_str());
 }
 
 void Scene::NotifyCreated(SceneObject* o) {
@@ -104,6 +136,9 @@ void Scene::Destroy(Component* component) {
 }
 
 void Scene::TearDownComponent(Component* c) {
+    if (c->tornDown_) return;
+    c->tornDown_ = true;
+    c->destroyRequested_ = true;
     if (c->enableNotified_) {
         c->enableNotified_ = false;
         c->OnDisable();
@@ -118,35 +153,36 @@ void Scene::TearDownComponent(Component* c) {
 
 void Scene::TearDown(SceneObject* o) {
     o->destroyRequested_ = true;
-    for (size_t i = o->children_.size(); i-- > 0;) TearDown(o->children_[i].get());
-    for (auto& c : o->components_) {
-        c->destroyRequested_ = true;
-        TearDownComponent(c.get());
-    }
+    o->tornDown_ = true;
+    // Callbacks may still add children or components here; those are born torn down (see AttachComponent), and
+    // the walk by index keeps the loops valid while the lists grow.
+    for (size_t i = o->children_.size(); i-- > 0;)
+        if (i < o->children_.size() && !o->children_[i]->tornDown_) TearDown(o->children_[i].get());
+    for (size_t i = 0; i < o->components_.size(); ++i) TearDownComponent(o->components_[i].get());
 }
 
 void Scene::FlushDestroyed() {
-    while (!destroyComponentQueue_.empty()) {
-        auto queue = std::move(destroyComponentQueue_);
+    // OnDestroy may ask for more destruction; it still happens in this frame.
+    while (!destroyComponentQueue_.empty() || !destroyQueue_.empty()) {
+        auto components = std::move(destroyComponentQueue_);
         destroyComponentQueue_.clear();
-        for (auto& ref : queue) {
+        for (auto& ref : components) {
             Component* c = ref.Get();
             if (!c || !c->owner_) continue;
             TearDownComponent(c);
             auto& list = c->owner_->components_;
-            list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
+            auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+            if (it == list.end()) continue;
+            std::unique_ptr<Component> doomed = std::move(*it);
+            list.erase(it);
         }
-    }
-    while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
+        auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& ref : queue) {
+        for (auto& ref : objects) {
             SceneObject* o = ref.Get();
             if (!o) continue;  // already gone with an ancestor
             TearDown(o);
-            auto& siblings = o->parent_->children_;
-            siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == o; }),
-                           siblings.end());
+            RemoveChild(o);
         }
     }
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());

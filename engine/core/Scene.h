@@ -30,7 +30,9 @@ public:
 
     /// Creates an object (top level when `parent` is null); `rect` gives it a layout rectangle.
     SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr, bool rect = false);
-    /// Deep copy of a subtree with references inside it remapped to the copies.
+    /// Deep copy of a subtree with references inside it remapped to the copies. Under `parent` the copy keeps the
+    /// original's local placement, or its world placement when `worldPositionStays`; at top level (no parent) it
+    /// keeps the world placement. It goes last among its siblings and awakes at once if active in the hierarchy.
     SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr,
                              bool worldPositionStays = false);
     /// Destruction takes effect at the end of the frame.
@@ -69,8 +71,11 @@ private:
     void RunUpdates();
     void RunHooks(FramePhase phase);
     void TearDown(SceneObject* object);
+    /// Frees an object after its teardown, taking it out of its parent's list first.
+    void RemoveChild(SceneObject* object);
     void TearDownComponent(Component* c);
     SceneObject* CopyTree(const SceneObject& original, SceneObject* parent, class CloneContext& ctx);
+    static void ReportUncopyable(const Component& c, const std::string& objectName);
 
     static inline Scene* active_ = nullptr;
     std::unique_ptr<SceneObject> root_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -33,7 +34,7 @@ void SceneObject::PropagateActivation(bool nowActive) {
     // Children may be added or reordered by the callbacks; walk by index and re-check.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->destroyRequested_) continue;
+        if (c->destroyRequested_ && nowActive) continue;  // going away: it only winds down
         if (nowActive) {
             if (!ActiveInHierarchy()) return;  // a callback deactivated us again
             if (!c->awakened_) {
@@ -67,6 +68,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     }
     SceneObject* target = parent ? parent : scene_->root_.get();
     if (target == parent_ || target == this || target->IsChildOf(this)) return;
+    if (target->tornDown_ && !tornDown_) return;  // it would be freed with the target, never torn down
     bool was = ActiveInHierarchy();
     auto& from = parent_->children_;
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
@@ -113,12 +115,28 @@ SceneObject* SceneObject::FindChild(const std::string& name) const {
     return nullptr;
 }
 
+size_t SceneObject::SendMessage(const std::string& operation) {
+    // An operation may add or remove components; run over a snapshot and skip the ones gone meanwhile.
+    std::vector<Ref<Component>> targets;
+    for (auto& c : components_)
+        if (!c->destroyRequested_ && c->HasOperation(operation)) targets.emplace_back(c.get());
+    size_t ran = 0;
+    for (auto& t : targets)
+        if (t && !t->destroyRequested_ && t->RunOperation(operation)) ++ran;
+    return ran;
+}
+
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     raw->scene_ = scene_;
     components_.push_back(std::move(c));
     if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
+    if (tornDown_) {
+        // The object is past its OnDestroy calls and only waits to be freed: the newcomer never lives.
+        raw->destroyRequested_ = raw->tornDown_ = true;
+        return raw;
+    }
     scene_->Register(raw);
     if (ActiveInHierarchy()) {
         raw->awakened_ = true;

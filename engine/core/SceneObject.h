@@ -61,6 +61,10 @@ public:
     size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
 
+    /// Runs the named operation on every component of this object that registered it, whatever its state
+    /// (components being destroyed excepted); returns how many ran it.
+    size_t SendMessage(const std::string& operation);
+
     Scene* GetScene() const { return scene_; }
 
 private:
@@ -72,6 +76,7 @@ private:
     std::string name_;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
+    bool tornDown_ = false;
     Scene* scene_ = nullptr;
     SceneObject* parent_ = nullptr;  // the scene's hidden root for top-level objects
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -6,7 +6,25 @@
 
 namespace Engine {
 
-static float DecomposeAngle(const Affine2D& m) { return std::atan2(m.b, m.a) * 180.0f / 3.14159265358979323846f; }
+static constexpr float kPi = 3.14159265358979323846f;
+
+// Reads the rotation and the scales off the linear part of `m`. The `preferred` angle is kept when it fits, so
+// that plain cases read back exactly (90, not 89.99999) and a mirrored parent keeps a readable angle; otherwise
+// the canonical reading (positive x scale) is taken.
+static void DecomposeRotationScale(const Affine2D& m, float preferred, float& angle, float& sx, float& sy) {
+    auto unrotate = [&](float degrees) {
+        float rad = degrees * kPi / 180.0f;
+        float cs = std::cos(rad), sn = std::sin(rad);
+        sx = m.a * cs + m.b * sn;
+        sy = -m.c * sn + m.d * cs;
+        return std::fabs(-m.a * sn + m.b * cs) + std::fabs(m.c * cs + m.d * sn);  // off the diagonal
+    };
+    float size = std::fabs(m.a) + std::fabs(m.b) + std::fabs(m.c) + std::fabs(m.d);
+    angle = preferred;
+    if (unrotate(preferred) <= 1e-4f * size) return;
+    angle = std::atan2(m.b, m.a) * 180.0f / kPi;
+    unrotate(angle);
+}
 
 Affine2D Transform::LocalMatrix() const { return Affine2D::TRS(LocalPosition(), localEuler_.z, localScale_); }
 
@@ -58,19 +76,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (!GetSceneObject()) return;
     Affine2D world = LocalToWorld();
     float worldAngle = EulerAngles().z;
+    float worldDepthScale = LossyScale().z;
+    Transform* before = Parent();
     GetSceneObject()->SetParent(parent ? parent->GetSceneObject() : nullptr, false);
-    if (!worldPositionStays) return;
-    Affine2D local = parent ? parent->LocalToWorld().Inverse() * world : world;
-    float angle = DecomposeAngle(local);
-    float rad = angle * 3.14159265358979323846f / 180.0f;
-    float cs = std::cos(rad), sn = std::sin(rad);
-    // Undo the rotation to read the scales off the columns.
-    float sx = local.a * cs + local.b * sn;
-    float sy = -local.c * sn + local.d * cs;
+    // Nothing to keep when the parent did not change (the same one, or a refused move under itself or its own
+    // descendants): the local values already give the same placement.
     Transform* p = Parent();
-    float parentAngle = p ? p->EulerAngles().z : 0;
-    localEuler_.z = worldAngle - parentAngle;
-    localScale_ = {sx, sy, localScale_.z};
+    if (!worldPositionStays || p == before) return;
+    Affine2D local = p ? p->WorldToLocal() * world : world;
+    float angle, sx, sy;
+    DecomposeRotationScale(local, worldAngle - (p ? p->EulerAngles().z : 0), angle, sx, sy);
+    float parentDepthScale = p ? p->LossyScale().z : 1;
+    localEuler_.z = angle;
+    localScale_ = {sx, sy, parentDepthScale != 0 ? worldDepthScale / parentDepthScale : localScale_.z};
     SetLocalPosition({local.tx, local.ty, local.tz});
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 namespace Engine {
@@ -6,7 +7,9 @@ namespace Engine {
 /// Game time of the frame loop: advanced once per frame by the frame's (scaled) step.
 class FrameClock {
 public:
+    /// A step that is negative or not a number counts as none, so game time never runs backwards.
     void Advance(double dt) {
+        if (!std::isfinite(dt) || dt < 0) dt = 0;
         deltaTime_ = dt * timeScale_;
         time_ += deltaTime_;
         unscaledTime_ += dt;
@@ -17,7 +20,8 @@ public:
     float DeltaTime() const { return static_cast<float>(deltaTime_); }
     uint64_t FrameCount() const { return frameCount_; }
     double TimeScale() const { return timeScale_; }
-    void SetTimeScale(double s) { timeScale_ = s < 0 ? 0 : s; }
+    /// Negative or invalid scales stop time.
+    void SetTimeScale(double s) { timeScale_ = std::isfinite(s) && s > 0 ? s : 0; }
 
 private:
     double time_ = 0;

@@ -28,7 +28,7 @@ static void BeginWait(Routine::Handle h, RoutineWait kind, double seconds) {
     RoutineState* s = h.promise().state;
     if (!s) return;
     s->wait = kind;
-    s->waitSeconds = seconds;
+    s->waitSeconds = seconds >= 0 ? seconds : 0;  // negative or invalid: the next frame
     s->waitStart = s->clock ? s->clock->Time() : 0;
     s->waitFrame = s->clock ? s->clock->FrameCount() : 0;
 }

@@ -10,8 +10,11 @@ namespace Engine {
 Scheduler::~Scheduler() = default;
 
 void Scheduler::Invoke(Component* owner, const std::string& name, double delay, double interval, bool repeating) {
-    auto e = std::make_unique<InvokeEntry>(InvokeEntry{owner, name, clock_.Time(), delay < 0 ? 0 : delay,
-                                                       interval, repeating, clock_.FrameCount(), nextOrder_++});
+    // A negative or invalid time means "as soon as possible": next frame, or every frame when repeating.
+    if (!(delay >= 0)) delay = 0;
+    if (!(interval >= 0)) interval = 0;
+    auto e = std::make_unique<InvokeEntry>(
+        InvokeEntry{owner, name, clock_.Time(), delay, interval, repeating, clock_.FrameCount(), nextOrder_++});
     invokes_.push_back(std::move(e));
 }
 
