@@ -29,6 +29,10 @@ std::unique_ptr<FileLineSource> FileLineSource::StandardInput() {
     return std::unique_ptr<FileLineSource>(new FileLineSource(STDIN_FILENO, false, "standard input"));
 }
 
+std::unique_ptr<FileLineSource> FileLineSource::FromDescriptor(int fd, bool owned, std::string label) {
+    return std::unique_ptr<FileLineSource>(new FileLineSource(fd, owned, std::move(label)));
+}
+
 FileLineSource::~FileLineSource() {
     if (owned_ && fd_ >= 0) ::close(fd_);
 }

@@ -17,6 +17,8 @@ public:
     static std::unique_ptr<FileLineSource> Open(const std::filesystem::path& file, std::string& error);
     /// Reads standard input (which it does not close).
     static std::unique_ptr<FileLineSource> StandardInput();
+    /// Reads an open descriptor (a pipe, say), closing it at the end when `owned`.
+    static std::unique_ptr<FileLineSource> FromDescriptor(int fd, bool owned, std::string label);
 
     ~FileLineSource() override;
     FileLineSource(const FileLineSource&) = delete;
