@@ -1,12 +1,28 @@
 #include "engine/audio/synth/SynthVoice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
+
+/// Sine of a phase in cycles (0..1) from a table with linear interpolation: error below 1e-6,
+/// far under what 16-bit samples can show, at a fraction of the cost of std::sin.
+double TableSine(double phase) {
+    constexpr int kSize = 4096;
+    static const std::array<float, kSize + 1> table = [] {
+        std::array<float, kSize + 1> t{};
+        for (int i = 0; i <= kSize; ++i) t[i] = static_cast<float>(std::sin(kTwoPi * i / kSize));
+        return t;
+    }();
+    const double at = phase * kSize;
+    const int i = std::clamp(static_cast<int>(at), 0, kSize - 1);
+    const double f = at - i;
+    return table[i] + (table[i + 1] - table[i]) * f;
+}
 
 /// Smooths the jump of a saw or square wave over one sample, which removes most of the
 /// aliasing that makes naive waves sound harsh.
@@ -90,7 +106,7 @@ void SynthVoice::MixInto(std::vector<float>& buffer, int sampleRate) const {
         double s = 0;
         switch (wave) {
             case Waveform::Sine:
-                s = std::sin(kTwoPi * phase);
+                s = TableSine(phase);
                 break;
             case Waveform::Triangle:
                 s = 4.0 * std::fabs(phase - 0.5) - 1.0;

@@ -29,6 +29,10 @@ public:
     /// The colour at a point in pixel coordinates.
     RasterColor ColorAt(float x, float y) const;
     bool IsSolid() const { return kind_ == Kind::Solid; }
+    /// True when every pixel of a row gets the same colour (solid paint, vertical gradients).
+    bool IsUniformAlongRows() const {
+        return kind_ == Kind::Solid || (kind_ == Kind::Linear && from_.x == to_.x);
+    }
     /// The same paint with every alpha multiplied by `opacity`.
     Paint WithOpacity(float opacity) const;
 

@@ -28,25 +28,30 @@ void Painter::Fill(const RasterShape& shape, const Paint& paint, const FillStyle
     const int y0 = std::max(0, static_cast<int>(std::floor(b.y - margin)));
     const int x1 = std::min(target_.Width(), static_cast<int>(std::ceil(b.Right() + margin)));
     const int y1 = std::min(target_.Height(), static_cast<int>(std::ceil(b.Bottom() + margin)));
-    const RasterColor solid = paint.ColorAt(0, 0);
     // Where the distance is known not to change faster than one pixel per pixel, one
     // evaluation settles a whole run of pixels that are surely outside or surely inside.
     const bool skipRuns = shape.IsDistanceExact();
+    const bool rowUniform = paint.IsUniformAlongRows();
     const float edge = softness * 0.5f;
     for (int y = y0; y < y1; ++y) {
         const float cy = y + 0.5f;
+        const RasterColor rowColor = paint.ColorAt(x0 + 0.5f, cy);
+        // Fully covered runs of an opaque colour painted over are plain stores.
+        const bool storeRuns =
+            rowUniform && style.blend == BlendMode::Over && rowColor.a * style.opacity >= 1.0f;
         for (int x = x0; x < x1;) {
             const float cx = x + 0.5f;
             const float d = shape.Distance({cx, cy});
             int run = 1;
-            float coverage = Coverage(d, softness);
             if (skipRuns && std::fabs(d) > edge + 1.0f) {
                 run = static_cast<int>(std::min(std::fabs(d) - edge, static_cast<float>(x1 - x)));
             }
-            coverage *= style.opacity;
-            if (coverage > 0.0f) {
+            const float coverage = Coverage(d, softness) * style.opacity;
+            if (coverage >= 1.0f && storeRuns) {
+                target_.FillRow(x, y, run, rowColor);
+            } else if (coverage > 0.0f) {
                 for (int i = 0; i < run; ++i) {
-                    const RasterColor c = paint.IsSolid() ? solid : paint.ColorAt(cx + i, cy);
+                    const RasterColor c = rowUniform ? rowColor : paint.ColorAt(cx + i, cy);
                     target_.Blend(x + i, y, c, coverage, style.blend);
                 }
             }

@@ -71,6 +71,14 @@ void PixelImage::Blend(int x, int y, RasterColor c, float coverage, BlendMode mo
     }
 }
 
+void PixelImage::FillRow(int x, int y, int count, RasterColor c) {
+    if (y < 0 || y >= height_) return;
+    const int x0 = std::max(0, x), x1 = std::min(width_, x + count);
+    const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    uint8_t* p = &bytes_[(static_cast<size_t>(y) * width_ + x0) * 4];
+    for (int i = x0; i < x1; ++i, p += 4) std::copy(px, px + 4, p);
+}
+
 void PixelImage::Clear(RasterColor c) {
     const uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (size_t i = 0; i < bytes_.size(); i += 4) std::copy(px, px + 4, &bytes_[i]);

@@ -39,6 +39,8 @@ public:
     void Set(int x, int y, RasterColor color);
     /// Combines a colour into one pixel with the given coverage in 0..1; ignored outside.
     void Blend(int x, int y, RasterColor color, float coverage, BlendMode mode = BlendMode::Over);
+    /// Overwrites `count` pixels of row y from x on, clipped to the image.
+    void FillRow(int x, int y, int count, RasterColor color);
     /// Every pixel set to one colour.
     void Clear(RasterColor color);
     /// Composites another image over this one with its top-left corner at (x, y), clipped.
