@@ -43,6 +43,16 @@ int NoDisplay(const char* why) {
     return 2;
 }
 
+// SDL falls back to drivers that show nothing when there is no display; only a deliberate choice of one
+// (SDL_VIDEODRIVER) counts as a display.
+bool ShowsNothing(const char* driver) {
+    if (!driver) return true;
+    std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return !chosen || name != chosen;
+}
+
 // The picture's size is what the game lays itself out for.
 void PublishScreen(const SdlWindow& window) {
     SDL_Rect view = window.Viewport();
@@ -57,10 +67,16 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+#ifdef __linux__
+    // Without a Wayland session the Wayland probe only prints noise before the no-display message.
+    if (!std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
     struct VideoGuard {
         ~VideoGuard() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     } videoGuard;
+    if (ShowsNothing(SDL_GetCurrentVideoDriver()) || SDL_GetNumVideoDisplays() < 1)
+        return NoDisplay("no X11 or Wayland display to open a window on");
 
     FontSet fonts;
     std::string error;
