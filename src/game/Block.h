@@ -3,6 +3,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Image.h"
+#include "src/game/Bomb.h"
 
 namespace Engine {
 class BoxCollider2D;

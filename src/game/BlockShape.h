@@ -4,7 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/PointerEvents.h"
+#include "src/game/Block.h"
 
 namespace Engine {
 class RectTransform;

@@ -6,6 +6,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "src/game/BlockShapeInfo.h"
+#include "src/game/BlockShapePlacementChecker.h"
+#include "src/game/ShapeContainer.h"
 #include "src/game/ShapeInfo.h"
 
 namespace Engine {

@@ -4,7 +4,10 @@
 
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "src/game/BlockShapesController.h"
+#include "src/game/BoardGenerator.h"
 #include "src/game/BombInfo.h"
+#include "engine/core/SceneObject.h"
 #include "src/utils/Singleton.h"
 
 namespace Engine {

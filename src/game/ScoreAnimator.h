@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 class Animator;

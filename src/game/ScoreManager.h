@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "src/game/GameMode.h"
+#include "src/game/ScoreAnimator.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 class Text;

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "src/game/BlockShape.h"
 
 namespace Engine {
 class RectTransform;
