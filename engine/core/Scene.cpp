@@ -79,7 +79,7 @@ SceneObject* Scene::CopyTree(const SceneObject& original, SceneObject* parent, C
 SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
     // The copy is made beside the original, so that it has the original's world placement, then moved to its
     // parent keeping either that world placement or its local values. Without a parent it keeps the former.
-    SceneObject* home = original.parent_ ? original.parent_ : root_.get();
+    SceneObject* home = original.parent_ && !original.parent_->tornDown_ ? original.parent_ : root_.get();
     SceneObject* copy;
     {
         CloneContext ctx;

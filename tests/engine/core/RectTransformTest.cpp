@@ -132,6 +132,29 @@ TEST_F(RectTransformTest, WorldCornersFollowAScaledAndTurnedAncestor) {
     for (int i = 0; i < 4; ++i) ExpectNear(corners[i].XY(), expected[i], "corner");
 }
 
+TEST_F(RectTransformTest, ReparentingKeepsTheWorldCornersOrTheAnchoredValues) {
+    RectTransform* other = scene.CreateObject("other", nullptr, true)->GetRectTransform();
+    other->SetSizeDelta({100, 100});
+    other->SetAnchoredPosition({50, 50});
+    for (bool keepWorld : {true, false}) {
+        SCOPED_TRACE(keepWorld ? "world position stays" : "local values stay");
+        RectTransform* r = Child({1, 1}, {1, 1}, {1, 1});
+        r->SetAnchoredPosition({-10, -10});
+        r->SetSizeDelta({40, 40});
+        auto before = r->GetWorldCorners();
+        r->SetParent(other, keepWorld);
+        auto after = r->GetWorldCorners();
+        if (keepWorld) {
+            // Top right of the parent was (200, 100); the new parent's top right is (100, 100).
+            ExpectNear(r->AnchoredPosition(), {90, -10}, "anchored");
+            for (int i = 0; i < 4; ++i) ExpectNear(after[i].XY(), before[i].XY(), "corner");
+        } else {
+            ExpectNear(r->AnchoredPosition(), {-10, -10}, "anchored");
+            ExpectNear(after[2].XY(), {90, 90}, "top right corner");
+        }
+    }
+}
+
 TEST_F(RectTransformTest, WithoutALayoutParentTheAnchorsReferToAPoint) {
     RectTransform* top = parent;
     top->SetAnchors({0, 0}, {1, 1});
