@@ -39,12 +39,13 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+// A component past its teardown takes no new calls: nothing would cancel them before it is freed.
 void Component::Invoke(const std::string& operation, double delay) {
-    if (scene_) scene_->GetScheduler().Invoke(this, operation, delay, 0, false);
+    if (scene_ && !tornDown_) scene_->GetScheduler().Invoke(this, operation, delay, 0, false);
 }
 
 void Component::InvokeRepeating(const std::string& operation, double delay, double interval) {
-    if (scene_) scene_->GetScheduler().Invoke(this, operation, delay, interval, true);
+    if (scene_ && !tornDown_) scene_->GetScheduler().Invoke(this, operation, delay, interval, true);
 }
 
 void Component::CancelInvoke(const std::string& operation) {

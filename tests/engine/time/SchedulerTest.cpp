@@ -22,7 +22,7 @@ public:
         std::vector<uint64_t> fire, tick, pause;
     };
     std::shared_ptr<Record> record = std::make_shared<Record>();
-    std::function<void(Caller&)> onFire, onTick;
+    std::function<void(Caller&)> onFire, onTick, onDestroy;
 
     Caller() {
         RegisterOperation("Fire", &Caller::Fire);
@@ -39,6 +39,9 @@ public:
         if (onTick) onTick(*this);
     }
     void Pause() { record->pause.push_back(Now()); }
+    void OnDestroy() override {
+        if (onDestroy) onDestroy(*this);
+    }
 };
 
 /// Knows no named operations.
@@ -174,6 +177,26 @@ TEST_F(SchedulerTest, DelayedCallsEndWithTheirComponent) {
     Step();
     EXPECT_EQ(scene.GetScheduler().PendingInvokeCount(), 0u);
     Step(20);
+    for (auto& r : records) {
+        EXPECT_TRUE(r->fire.empty());
+        EXPECT_TRUE(r->tick.empty());
+    }
+}
+
+TEST_F(SchedulerTest, CallsArmedDuringTeardownOnComponentsThatAreGoingAreRefused) {
+    SceneObject* o = scene.CreateObject("o");
+    Caller* first = o->AddComponent<Caller>();  // torn down before the second
+    Caller* second = o->AddComponent<Caller>();
+    Engine::Ref<Caller> firstRef = first;
+    auto records = {first->record, second->record};
+    second->onDestroy = [firstRef](Caller& self) {
+        if (firstRef) firstRef->Invoke("Fire", 0);
+        self.InvokeRepeating("Tick", 0, 0);
+    };
+    scene.Destroy(o);
+    Step();
+    EXPECT_EQ(scene.GetScheduler().PendingInvokeCount(), 0u);
+    Step(3);
     for (auto& r : records) {
         EXPECT_TRUE(r->fire.empty());
         EXPECT_TRUE(r->tick.empty());
