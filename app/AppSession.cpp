@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/ScreenshotCommand.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerDispatcher.h"
@@ -29,6 +30,7 @@ std::unique_ptr<AppSession> AppSession::Launch(const LaunchOptions& options,
     scene.CreateObject(CameraName)->AddComponent<Engine::Camera>()->SetOrthographicSize(5);
     session->dispatcher_ = std::make_unique<Engine::PointerDispatcher>(scene);
     Engine::AutomationCommands::Register(session->commands_, session->dump_, scene);
+    Engine::ScreenshotCommand::Register(session->commands_, scene);
 
     session->host_ = std::move(host);
     GameLaunch launch{scene, options, session->commands_, session->dump_};

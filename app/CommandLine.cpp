@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "engine/render/PixelSize.h"
+
 namespace App {
 namespace {
 
@@ -80,18 +82,10 @@ const std::map<std::string, Option>& Options() {
         {"--window",
          {true,
           [](LaunchOptions& o, const std::string& v) -> std::string {
-              std::string bad = "--window needs a size WxH with sides from " +
-                                std::to_string(CommandLine::MinWindowSide) + " to " +
-                                std::to_string(CommandLine::MaxWindowSide) + ", not \"" + v + "\"";
-              size_t x = v.find('x');
-              if (x == std::string::npos) return bad;
-              LaunchOptions::WindowSize size;
-              if (!ParseInteger<int>(v.substr(0, x), CommandLine::MinWindowSide, CommandLine::MaxWindowSide,
-                                     size.width) ||
-                  !ParseInteger<int>(v.substr(x + 1), CommandLine::MinWindowSide, CommandLine::MaxWindowSide,
-                                     size.height))
-                  return bad;
-              o.window = size;
+              Engine::PixelSize size;
+              std::string error;
+              if (!Engine::PixelSize::Parse(v, size, error)) return "--window: " + error;
+              o.window = LaunchOptions::WindowSize{size.width, size.height};
               return "";
           }}},
     };

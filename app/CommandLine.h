@@ -29,8 +29,6 @@ public:
     static std::string Usage();
 
     static constexpr int MaxAutoplayGames = 100000;
-    static constexpr int MinWindowSide = 120;
-    static constexpr int MaxWindowSide = 16384;
 };
 
 }  // namespace App

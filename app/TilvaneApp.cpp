@@ -6,9 +6,9 @@
 #include "app/CommandLine.h"
 #include "app/ConsoleReport.h"
 #include "app/StartupAssets.h"
-#include "app/WindowLauncher.h"
 #include "engine/backend/headless/FileLineSource.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Browser.h"
@@ -75,11 +75,12 @@ std::string TilvaneApp::StartUp() {
     }
 
     if (options_.seed) Engine::Random::Seed(*options_.seed);
+    // What played is recorded for `dump`; a window's mixer passes every call on to it as well.
+    Engine::AudioOutput::SetCurrent(&recorder_);
     if (options_.headless) {
         Engine::HeadlessBackend::UseSimulatedClock();
-        // Nothing outside the process is touched by a headless run: addresses and sounds are recorded.
+        // A headless run opens nothing outside the process: addresses are only recorded.
         Engine::Browser::SetRecordOnly(true);
-        Engine::AudioOutput::SetCurrent(&recorder_);
         auto size = options_.window.value_or(LaunchOptions::WindowSize{1080, 1920});
         Engine::Screen::SetSize(size.width, size.height);
     }
@@ -134,8 +135,9 @@ int TilvaneApp::Run() {
     if (options_.headless) {
         code = Engine::HeadlessBackend::Run(*this);
     } else {
-        code = WindowLauncher::Run(*this, options_, error);
-        if (!error.empty()) Fail(error);
+        Engine::WindowOptions window;
+        if (options_.window) window.width = options_.window->width, window.height = options_.window->height;
+        code = Engine::SdlBackend::Run(*this, window);
     }
     session_.reset();
     return code;

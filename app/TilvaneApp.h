@@ -12,8 +12,8 @@
 
 namespace App {
 
-/// The application: start-up from the command line, the choice of back end, the launches of the game and the
-/// script that drives them.
+/// The application: start-up from the command line, the choice of back end (headless or the SDL window), the
+/// launches of the game and the script that drives them.
 ///
 /// Start-up, in order, stopping at the first failure with one message and exit code 2: the command line, the
 /// mode name, the script file, the data folder (created when missing, never replaced), the assets folder

@@ -1,6 +1,6 @@
 # The same commands against the real window in real time, under a virtual X server: the app opens its
 # window, runs frames, answers and closes when the script says so. Skipped (77) where there is no X
-# server to be had or the build has no window back end.
+# server to be had.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
 
 command -v xvfb-run >/dev/null 2>&1 || { echo "no xvfb-run: skipped"; exit 77; }
@@ -15,10 +15,6 @@ status=0
 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$tilvane" --data-dir "$work/data" --window 540x960 --script "$work/script.txt" \
     >"$work/answers" 2>"$work/errors" || status=$?
-if grep -q "no window back end" "$work/errors"; then
-    echo "this build has no window back end: skipped"
-    exit 77
-fi
 [ "$status" -eq 0 ] || fail "the window run ended with $status: $(cat "$work/answers" "$work/errors")"
 expect_lines "$work/answers" 2
 expect_line "$work/answers" 1 '"name":"Canvas","active":true'
