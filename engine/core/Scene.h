@@ -59,6 +59,8 @@ public:
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
 
+    /// Application notifications reach every component that has awoken, enabled or not, on active or inactive
+    /// objects; never-awoken template components are left out.
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
