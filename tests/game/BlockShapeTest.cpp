@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "src/game/Block.h"
+#include "src/game/BlockShape.h"
+#include "src/game/GamePlay.h"
+#include "src/game/GamePlayUI.h"
+#include "src/game/InputManager.h"
+#include "src/game/ScoreManager.h"
+#include "src/game/TimeModeProgresssBar.h"
+#include "tests/game/GameFixture.h"
+
+namespace Tilvane {
+namespace {
+
+using Engine::PointerAction;
+using Testing::GameFixture;
+
+// A game of the mode with the named shape resting alone in slot 0.
+struct ShapeFixture : GameFixture {
+    explicit ShapeFixture(const std::string& shapeName, GameMode mode = GameMode::Classic, float rotation = 0) {
+        EXPECT_TRUE(game.gamePlayUI->StartGamePlay(mode));
+        shape = Put(0, shapeName, rotation);
+        Run(0.9);  // slid in and prepared
+        Sounds();
+    }
+    Engine::Vector3 Rest() const { return game.slots[0]->GetTransform()->Position(); }
+    BlockShape* shape = nullptr;
+};
+
+TEST(BlockShapeTest, ADropThatCompletesARowAndAColumnClearsBothScoresAndPlaysTheTwoLineSound) {
+    ShapeFixture f("Single", GameMode::Timed);
+    for (int i = 0; i < 7; ++i) f.Fill(7, i), f.Fill(i, 7);
+    f.game.timer->SetTimer(30);
+    f.game.timer->PauseTimer();
+    Engine::Ref<BlockShape> shape(f.shape);
+    f.DragShape(0, 7, 7);
+    EXPECT_FALSE(shape) << "a placed shape is destroyed";
+    EXPECT_EQ(f.game.gamePlayUI->totalLinesCompleted, 2);
+    EXPECT_EQ(f.game.scoreManager->GetScore(), 20 + 2 * (100 + 50));
+    EXPECT_EQ(f.game.timer->remainingTime, 50);
+    // The line sound comes with the drop itself, the place effect after it.
+    EXPECT_EQ(f.Sounds(), (std::vector<std::string>{"shape_pick", "line_break_2", "shape_place"}));
+    f.Run(0.3);
+    for (const std::string& row : f.Board()) EXPECT_EQ(row, "........");
+    EXPECT_TRUE(f.game.slots[0]->IsEmpty());
+}
+
+TEST(BlockShapeTest, ADropWithoutLinesScoresItsBlocksOnlyAndInTimedAddsNoTime) {
+    ShapeFixture f("Bar3H", GameMode::Timed);
+    f.game.timer->SetTimer(30);
+    f.game.timer->PauseTimer();
+    f.DragShape(0, 2, 1);
+    EXPECT_EQ(f.Board()[2], ".###....");
+    EXPECT_EQ(f.game.scoreManager->GetScore(), 60);
+    EXPECT_EQ(f.game.timer->remainingTime, 30);
+    EXPECT_EQ(f.Sounds(), (std::vector<std::string>{"shape_pick", "shape_place"}));
+    EXPECT_EQ(f.Cell(2, 2)->assignedSpriteTag, "Cyan");
+}
+
+TEST(BlockShapeTest, ARefusedDropChangesNothingAndSendsTheShapeBack) {
+    struct Case {
+        const char* what;
+        std::function<Engine::Vector3(GameFixture&)> target;
+    };
+    const float pitchWorld = 120.0f * 10.0f / 1920.0f;
+    const std::vector<Case> cases = {
+        {"over a filled cell", [](GameFixture& f) { return f.Cell(4, 2)->GetTransform()->Position(); }},
+        {"off the board", [](GameFixture& f) { return f.Cell(0, 6)->GetTransform()->Position() + Engine::Vector3{0, 2, 0}; }},
+        {"across the gaps", [=](GameFixture& f) {
+             return f.Cell(1, 1)->GetTransform()->Position() + Engine::Vector3{pitchWorld * 0.5f, 0, 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShapeFixture f("Bar3H");
+        f.Fill(4, 3);
+        std::vector<std::string> before = f.Board();
+        Engine::Ref<BlockShape> shape(f.shape);
+        f.DragShapeToWorld(0, c.target(f));
+        ASSERT_TRUE(shape);
+        EXPECT_EQ(f.Board(), before);
+        EXPECT_EQ(f.game.scoreManager->GetScore(), 0);
+        EXPECT_EQ(f.Sounds(), (std::vector<std::string>{"shape_pick", "shape_reset"}));
+        f.Run(0.3);
+        EXPECT_EQ(shape->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, 0}));
+        EXPECT_FLOAT_EQ(shape->GetTransform()->LocalScale().x, 0.5f);
+        for (int r = 0; r < 8; ++r)
+            for (int col = 0; col < 8; ++col)
+                EXPECT_EQ(f.Cell(r, col)->isFilled, r == 4 && col == 3) << r << "," << col;
+        EXPECT_TRUE(f.game.gamePlay->highlightingRows.empty());
+    }
+}
+
+TEST(BlockShapeTest, TwoCellsOverOneBoardCellAreRefused) {
+    ShapeFixture f("Bar2H");
+    // Shrunk far below board size, both cells' centres fall inside one cell.
+    f.shape->GetTransform()->SetLocalScale(Engine::Vector3::One() * 0.05f);
+    f.shape->GetTransform()->SetPosition(f.Cell(3, 3)->GetTransform()->Position());
+    EXPECT_FALSE(f.shape->TryPlacingShape());
+    EXPECT_EQ(f.Board()[3], "........");
+}
+
+TEST(BlockShapeTest, ATapWithoutRotationLiftsTheShapeAndReturnsIt) {
+    ShapeFixture f("Square2");
+    const Engine::Vector3 rest = f.Rest();
+    f.Pointer(PointerAction::Down, rest);
+    f.Run(0.1);
+    Engine::Vector3 lifted = f.shape->GetTransform()->Position();
+    EXPECT_NEAR(lifted.x, rest.x, 1e-3);
+    EXPECT_NEAR(lifted.y, rest.y + f.shape->dragOffset, 1e-3);
+    EXPECT_FLOAT_EQ(f.shape->GetTransform()->LocalScale().x, 1);
+    f.Pointer(PointerAction::Up, rest);
+    f.Run(0.3);
+    EXPECT_EQ(f.Sounds(), (std::vector<std::string>{"shape_pick", "shape_reset"}));
+    EXPECT_EQ(f.shape->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, 0}));
+    EXPECT_FLOAT_EQ(f.shape->GetTransform()->LocalScale().x, 0.5f);
+}
+
+TEST(BlockShapeTest, AQuickTapTurnsAShapeClockwiseWhereRotationIsAllowed) {
+    ShapeFixture f("LongL", GameMode::Advance, 0);
+    const Engine::Vector3 rest = f.Rest();
+    f.Pointer(PointerAction::Down, rest);
+    f.Frame();
+    EXPECT_FLOAT_EQ(f.shape->GetTransform()->LocalScale().x, 1);
+    f.Pointer(PointerAction::Up, rest);
+    f.Frame();
+    EXPECT_FALSE(InputManager::isTouchAvailable);
+    EXPECT_FALSE(f.dispatcher->Enabled());
+    f.Run(0.22);
+    EXPECT_TRUE(InputManager::isTouchAvailable);
+    EXPECT_NEAR(f.shape->GetTransform()->LocalEulerAngles().z, 270, 1e-3);
+    f.Run(0.3);
+    EXPECT_NEAR(f.shape->GetTransform()->LocalScale().x, 0.55f, 1e-4);
+    EXPECT_TRUE(f.Sounds().empty());
+}
+
+TEST(BlockShapeTest, ALongPressReleasedOffTheBoardReturnsWithoutTurning) {
+    ShapeFixture f("LongL", GameMode::Advance, 90);
+    const Engine::Vector3 rest = f.Rest();
+    f.Pointer(PointerAction::Down, rest);
+    f.Run(0.4);
+    f.Pointer(PointerAction::Up, rest);
+    f.Run(0.4);
+    EXPECT_NEAR(f.shape->GetTransform()->LocalEulerAngles().z, 90, 1e-3);
+    EXPECT_NEAR(f.shape->GetTransform()->LocalScale().x, 0.55f, 1e-4);
+    EXPECT_TRUE(f.Sounds().empty());
+}
+
+TEST(BlockShapeTest, APressOnAnotherElementIsIgnoredButItsReleaseStillReturnsTheShape) {
+    ShapeFixture f("Single");
+    // The cell image over the root takes the touch instead of the root.
+    f.shape->GetSceneObject()->Child(0)->GetComponent<Engine::Image>()->SetRaycastTarget(true);
+    const Engine::Vector3 rest = f.Rest();
+    f.Pointer(PointerAction::Down, rest);
+    f.Run(0.1);
+    EXPECT_FALSE(f.shape->shouldDrag);
+    EXPECT_FLOAT_EQ(f.shape->GetTransform()->LocalScale().x, 0.5f);
+    f.Pointer(PointerAction::Up, rest);
+    f.Frame();
+    EXPECT_EQ(f.Sounds(), (std::vector<std::string>{"shape_reset"}));
+}
+
+TEST(BlockShapeTest, TheLinePreviewFollowsOneDragEventLate) {
+    ShapeFixture f("Single");
+    for (int c = 1; c < 8; ++c) f.Fill(5, c);
+    BlockShape* shape = f.shape;
+    shape->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    auto moveOver = [&](int r, int c) {
+        shape->GetTransform()->SetPosition(shape->GetTransform()->Position() +
+                                           (f.Cell(r, c)->GetTransform()->Position() -
+                                            shape->activeBlocks[0]->Position()));
+        return shape->CheckCanPlaceShape();
+    };
+    ASSERT_TRUE(moveOver(5, 0));
+    EXPECT_TRUE(f.game.gamePlay->highlightingRows.empty());
+    ASSERT_TRUE(moveOver(5, 0));
+    EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{5});
+    // Moving off the line ends its highlight on the next event.
+    ASSERT_TRUE(moveOver(2, 2));
+    EXPECT_TRUE(f.game.gamePlay->highlightingRows.empty());
+    EXPECT_FALSE(f.Cell(5, 0)->isFilled);
+    EXPECT_TRUE(f.Cell(5, 3)->isFilled);
+    // Off the board every preview ends.
+    shape->GetTransform()->SetPosition({100, 100, 0});
+    EXPECT_FALSE(shape->CheckCanPlaceShape());
+    EXPECT_FALSE(f.Cell(2, 2)->isFilled);
+    EXPECT_TRUE(shape->highlightingBlocks.empty());
+}
+
+TEST(BlockShapeTest, ADropWithoutAPreviewStillClearsWhatItCompletesAndLeavesNoStalePreview) {
+    ShapeFixture f("Single");
+    for (int c = 0; c < 8; ++c)
+        if (c != 3) f.Fill(0, c);
+    BlockShape* shape = f.shape;
+    shape->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    auto moveOver = [&](int r, int c) {
+        shape->GetTransform()->SetPosition(shape->GetTransform()->Position() +
+                                           (f.Cell(r, c)->GetTransform()->Position() -
+                                            shape->activeBlocks[0]->Position()));
+    };
+    // The last preview was elsewhere; the shape then moved without a drag event.
+    moveOver(6, 6);
+    ASSERT_TRUE(shape->CheckCanPlaceShape());
+    moveOver(0, 3);
+    ASSERT_TRUE(shape->TryPlacingShape());
+    EXPECT_FALSE(f.Cell(6, 6)->isFilled) << "the stale preview ended";
+    EXPECT_FALSE(f.Cell(6, 6)->blockImage->Enabled());
+    EXPECT_EQ(f.game.gamePlayUI->totalLinesCompleted, 1);
+    f.Run(0.3);
+    EXPECT_EQ(f.Board()[0], "........");
+}
+
+}  // namespace
+}  // namespace Tilvane
