@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/render/Screenshot.h"
+#include "tests/engine/render/SceneRenderFixture.h"
+
+namespace EngineTests {
+namespace {
+
+class SceneScreenshotTest : public SceneRenderTest {
+protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tilvane-shot-" + std::to_string(::getpid()));
+    void SetUp() override {
+        SceneRenderTest::SetUp();
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        SceneRenderTest::TearDown();
+    }
+};
+
+TEST_F(SceneScreenshotTest, WritesTheLetterboxedPictureAtTheAskedSizeAndPutsTheScreenBack) {
+    ImageAt("red", {0, 0}, {1080, 1920}, {1, 0, 0, 1});  // fills the whole canvas
+    scene.RunFrame(1.0 / 60);
+    std::string file = (folder / "wide.png").string(), error;
+    ASSERT_TRUE(Engine::Screenshot(scene, 400, 200, file, &error)) << error;
+
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(png);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 400);
+    EXPECT_EQ(rgba->h, 200);
+    auto at = [&](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(Near(at(200, 100), 255, 0, 0));  // the 113 × 200 picture in the middle
+    EXPECT_TRUE(Near(at(10, 100), 0, 0, 0));     // a bar
+    EXPECT_TRUE(Near(at(390, 100), 0, 0, 0));
+    SDL_FreeSurface(rgba);
+
+    EXPECT_EQ(Engine::Screen::Width(), kWidth);
+    EXPECT_EQ(Engine::Screen::Height(), kHeight);
+}
+
+TEST_F(SceneScreenshotTest, RefusesBadSizesAndUnwritableFiles) {
+    std::string error;
+    EXPECT_FALSE(Engine::Screenshot(scene, 0, 100, (folder / "a.png").string(), &error));
+    EXPECT_FALSE(error.empty());
+    error.clear();
+    EXPECT_FALSE(Engine::Screenshot(scene, 100, 100, (folder / "no" / "such" / "a.png").string(), &error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(folder / "no"));
+}
+
+}  // namespace
+}  // namespace EngineTests
