@@ -1,0 +1,161 @@
+#include "src/automation/Autoplayer.h"
+
+#include "engine/backend/headless/CommandRegistry.h"
+#include "engine/backend/headless/LineSource.h"
+#include "engine/backend/headless/SceneInspector.h"
+#include "engine/time/Time.h"
+#include "src/automation/DragGesture.h"
+#include "src/automation/GameView.h"
+#include "src/automation/MoveChooser.h"
+#include "src/automation/MoveSettling.h"
+#include "src/automation/ShapeFootprint.h"
+#include "src/game/Block.h"
+#include "src/game/BlockShapesController.h"
+#include "src/game/GamePlayUI.h"
+#include "src/game/InputManager.h"
+#include "src/game/ScoreManager.h"
+#include "src/scene/TilvaneScene.h"
+
+namespace Tilvane {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The pause the replay button makes between the reset and the new game.
+constexpr double kReplayPause = 0.1;
+
+const char* ReasonName(GameOverReason reason) {
+    switch (reason) {
+        case GameOverReason::GRID_FILLED: return "GRID_FILLED";
+        case GameOverReason::TIME_OVER: return "TIME_OVER";
+        case GameOverReason::BOMB_BLAST: return "BOMB_BLAST";
+    }
+    return "UNKNOWN";
+}
+
+class AutoplayLineSource : public Engine::LineSource {
+public:
+    explicit AutoplayLineSource(std::shared_ptr<Autoplayer> autoplayer) : autoplayer_(std::move(autoplayer)) {}
+    Status Next(std::string& line, bool /*wait*/) override {
+        if (autoplayer_->Finished()) return Status::End;
+        line = Autoplayer::kStepCommand;
+        return Status::Line;
+    }
+    const std::string& Error() const override { return error_; }
+
+private:
+    std::shared_ptr<Autoplayer> autoplayer_;
+    std::string error_;
+};
+
+BoardMask ReadBoard() {
+    BoardMask board(GameView::BoardSize());
+    for (int r = 0; r < board.Size(); ++r)
+        for (int c = 0; c < board.Size(); ++c)
+            if (const Block* cell = GameView::Cell(r, c); !cell || !cell->isAvailable) board.Take(r, c);
+    return board;
+}
+
+int Placed() {
+    BlockShapesController* tray = GameView::Tray();
+    return tray ? tray->GetTotalShapesPlaced() : 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Engine::LineSource> Autoplayer::CreateLineSource(std::shared_ptr<Autoplayer> autoplayer) {
+    return std::make_unique<AutoplayLineSource>(std::move(autoplayer));
+}
+
+void Autoplayer::Register(Engine::CommandRegistry& commands) {
+    commands.Register(kStepCommand, "", [this](const Engine::ScriptCommand&) { return Step(); });
+}
+
+void Autoplayer::GameStarted() {
+    gameStart_ = lastProgress_ = Engine::Time::Now();
+    refusedMoves_ = 0;
+}
+
+Engine::CommandResult Autoplayer::Step() {
+    GamePlayUI* ui = GameView::Controller();
+    if (!ui || !GameView::HasBoard()) {
+        failed_ = true;
+        return Engine::CommandResult::Failure("autoplay: there is no game to play");
+    }
+    if (ui->IsGameEnding()) {
+        // The reason is on screen for a moment; the game is over once the controller has shown it.
+        if (ui->IsRoutineRunning(GamePlayUI::kGameOverRoutine)) return Engine::CommandResult().ThenFrames(1);
+        return ReportAndReplay();
+    }
+    if (!InputManager::isTouchAvailable || !MoveSettling::TrayAtRest() || !MoveSettling::LinesCleared())
+        return Wait();
+    return Move();
+}
+
+Engine::CommandResult Autoplayer::Wait() {
+    if (MoveSettling::TrayWorkPending()) lastProgress_ = Engine::Time::Now();
+    if (Engine::Time::Now() - lastProgress_ > kStuckSeconds) {
+        failed_ = true;
+        return Engine::CommandResult::Failure("autoplay: the game neither takes a move nor ends");
+    }
+    return Engine::CommandResult().ThenFrames(1);
+}
+
+Engine::CommandResult Autoplayer::Move() {
+    std::vector<MoveChooser::Shape> shapes;
+    for (int i = 0; i < GameView::SlotCount(); ++i)
+        if (const BlockShape* shape = GameView::HeldShape(i)) shapes.push_back({i, ShapeFootprint::Of(*shape)});
+    std::optional<MoveChooser::Move> move = MoveChooser::Choose(ReadBoard(), shapes);
+    // Nothing fits, or the tray waits for its refill: the game's own fit check decides what comes next.
+    if (!move) return Wait();
+
+    std::string error;
+    std::optional<DragGesture> gesture = DragGesture::Plan(move->slot, move->row, move->column, error);
+    if (!gesture) {
+        failed_ = true;
+        return Engine::CommandResult::Failure("autoplay: " + error);
+    }
+    const int before = Placed();
+    return gesture->Perform(true, [this, before] {
+        if (Placed() > before) {
+            refusedMoves_ = 0;
+            lastProgress_ = Engine::Time::Now();
+        } else if (++refusedMoves_ >= kMaxRefusedMoves) {
+            failed_ = true;
+            return Engine::CommandResult::Failure("autoplay: the game refused the bot's moves");
+        }
+        return Engine::CommandResult();
+    });
+}
+
+Json Autoplayer::Report() const {
+    GamePlayUI* ui = GameView::Controller();
+    return Json{
+        {"game", played_},
+        {"mode", GameModeName(mode_)},
+        {"score", ui && ui->scoreManager ? ui->scoreManager->GetScore() : 0},
+        {"moves", Placed()},
+        {"lines", ui ? ui->totalLinesCompleted : 0},
+        {"seconds", Engine::SceneInspector::Rounded(Engine::Time::Now() - gameStart_, 3)},
+        {"reason", ui ? ReasonName(ui->currentGameOverReason) : "UNKNOWN"},
+    };
+}
+
+Engine::CommandResult Autoplayer::ReportAndReplay() {
+    ++played_;
+    Engine::CommandResult result = Engine::CommandResult::Answer(Report());
+    if (Finished()) return result;
+    if (GamePlayUI* ui = GameView::Controller()) ui->ResetGame();
+    result.ThenSeconds(kReplayPause).Then([this] {
+        if (!TilvaneScene::EnterGame(mode_)) {
+            failed_ = true;
+            return Engine::CommandResult::Failure("autoplay: the next game did not start");
+        }
+        GameStarted();
+        return Engine::CommandResult();
+    });
+    return result;
+}
+
+}  // namespace Tilvane

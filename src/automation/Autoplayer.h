@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/backend/headless/CommandResult.h"
+#include "src/game/GameMode.h"
+
+namespace Engine {
+class CommandRegistry;
+class LineSource;
+}  // namespace Engine
+
+namespace Tilvane {
+
+/// The bot that plays whole games through real pointer events: it waits until the game takes input and the
+/// tray rests, chooses among the placements that fit (MoveChooser), drags the shape there (DragGesture),
+/// and when a game has ended reports it as one JSON line {game, mode, score, moves, lines, seconds, reason}
+/// and starts the next through the controller's reset and start, as the replay button does. It runs as the
+/// command `autoplay-step`, fed by the line source it makes until every game is played.
+class Autoplayer {
+public:
+    Autoplayer(int games, GameMode mode) : games_(games), mode_(mode) {}
+
+    GameMode Mode() const { return mode_; }
+    bool Finished() const { return played_ >= games_ || failed_; }
+
+    /// Lines "autoplay-step" until the bot has finished.
+    static std::unique_ptr<Engine::LineSource> CreateLineSource(std::shared_ptr<Autoplayer> autoplayer);
+    /// Adds `autoplay-step` to this launch's commands; the bot must outlive them.
+    void Register(Engine::CommandRegistry& commands);
+    /// A game of the bot's mode has just been entered.
+    void GameStarted();
+    /// One step of play: a move, a frame of waiting, or the report of a finished game.
+    Engine::CommandResult Step();
+
+    static constexpr const char* kStepCommand = "autoplay-step";
+    /// Game seconds without a move, a refill or an ending before the bot reports that the game is stuck.
+    static constexpr double kStuckSeconds = 10;
+    /// Drops in a row the game may refuse before the bot gives up.
+    static constexpr int kMaxRefusedMoves = 3;
+
+private:
+    Engine::CommandResult Wait();
+    Engine::CommandResult Move();
+    Engine::CommandResult ReportAndReplay();
+    nlohmann::ordered_json Report() const;
+
+    int games_;
+    GameMode mode_;
+    int played_ = 0;
+    bool failed_ = false;
+    double gameStart_ = 0;
+    double lastProgress_ = 0;
+    int refusedMoves_ = 0;
+};
+
+}  // namespace Tilvane

@@ -1,0 +1,44 @@
+#include "src/automation/GameView.h"
+
+#include "src/game/Block.h"
+#include "src/game/BlockShapesController.h"
+#include "src/game/GamePlay.h"
+#include "src/game/GamePlayUI.h"
+#include "src/game/ShapeContainer.h"
+
+namespace Tilvane {
+
+GamePlayUI* GameView::Controller() { return GamePlayUI::Instance(); }
+
+GamePlay* GameView::Board() { return GamePlay::Instance(); }
+
+BlockShapesController* GameView::Tray() {
+    GamePlay* board = Board();
+    return board ? board->blockShapeController.Get() : nullptr;
+}
+
+int GameView::BoardSize() {
+    GamePlay* board = Board();
+    return board ? board->BoardSize() : 0;
+}
+
+Block* GameView::Cell(int row, int column) {
+    GamePlay* board = Board();
+    if (!board || row < 0 || column < 0 || row >= board->BoardSize()) return nullptr;
+    const GamePlay::Line& line = board->GetEntireRow(row);
+    return column < static_cast<int>(line.size()) ? line[static_cast<size_t>(column)].Get() : nullptr;
+}
+
+int GameView::SlotCount() {
+    BlockShapesController* tray = Tray();
+    return tray ? static_cast<int>(tray->allShapeContainers.size()) : 0;
+}
+
+BlockShape* GameView::HeldShape(int slot) {
+    BlockShapesController* tray = Tray();
+    if (!tray || slot < 0 || slot >= static_cast<int>(tray->allShapeContainers.size())) return nullptr;
+    ShapeContainer* container = tray->allShapeContainers[static_cast<size_t>(slot)].Get();
+    return container ? container->HeldShape() : nullptr;
+}
+
+}  // namespace Tilvane

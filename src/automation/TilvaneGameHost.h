@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class CommandRegistry;
+class DumpRegistry;
+class LineSource;
+class Scene;
+}  // namespace Engine
+
+namespace Tilvane {
+
+class Autoplayer;
+class GameAutomation;
+
+/// The game as the application launches it, one host per launch: authors the scene, enters the mode asked
+/// for (Classic when none is), and serves the game's automation commands and dump fields; it also makes the
+/// command source of a bot run. The application's side of the seam forwards its calls here.
+class TilvaneGameHost {
+public:
+    TilvaneGameHost();
+    ~TilvaneGameHost();
+    TilvaneGameHost(const TilvaneGameHost&) = delete;
+    TilvaneGameHost& operator=(const TilvaneGameHost&) = delete;
+
+    /// The names a launch may ask for, spelt as the modes are named.
+    static std::vector<std::string> ModeNames();
+
+    /// Builds the game into `scene` and enters `mode` (a name from ModeNames()) or, without one, the launch
+    /// mode; a bot run enters the bot's mode. Returns "" or the message that refuses the launch.
+    std::string Build(Engine::Scene& scene, Engine::CommandRegistry& commands, Engine::DumpRegistry& dump,
+                      const std::optional<std::string>& mode);
+    /// The command source of a run that plays `games` games of `mode` by itself; null for a mode name
+    /// that is not one of ModeNames() or a count below 1. Must be called before Build().
+    std::unique_ptr<Engine::LineSource> CreateAutoplay(int games, const std::string& mode);
+
+private:
+    std::shared_ptr<Autoplayer> autoplayer_;
+    std::unique_ptr<GameAutomation> automation_;
+};
+
+}  // namespace Tilvane

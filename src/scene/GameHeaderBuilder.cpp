@@ -1,0 +1,86 @@
+#include "src/scene/GameHeaderBuilder.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "src/game/GamePlayUI.h"
+#include "src/game/TimeModeProgresssBar.h"
+#include "src/scene/GameScreenLayout.h"
+#include "src/scene/UiBuilder.h"
+
+namespace Tilvane {
+
+namespace {
+using L = GameScreenLayout;
+constexpr Engine::Vector2 kTop{0.5f, 1};
+constexpr Engine::Vector2 kTopLeft{0, 1};
+constexpr Engine::Vector2 kTopRight{1, 1};
+const char* const kGold = "#f7c65a";
+}  // namespace
+
+GameHeaderBuilder::Parts GameHeaderBuilder::Build(Engine::Scene& scene, Engine::SceneObject* screen) {
+    Parts parts;
+    BuildPauseButton(scene, screen);
+
+    UiPlacement bestLabel = UiPlacement::At(kTop, {-L::kBestGap / 2, L::kBestY}, {240, 64});
+    bestLabel.pivot = {1, 0.5f};
+    UiTextStyle gold{L::kBestFontSize, true, UiBuilder::Hex(kGold), Engine::TextAnchor::MiddleRight};
+    UiBuilder::AddText(UiBuilder::Rect(scene, "BestScoreLabel", screen, bestLabel), "BEST", gold);
+
+    UiPlacement best = UiPlacement::At(kTop, {L::kBestGap / 2, L::kBestY}, {320, 64});
+    best.pivot = {0, 0.5f};
+    gold.alignment = Engine::TextAnchor::MiddleLeft;
+    parts.txtBestScore = UiBuilder::AddText(UiBuilder::Rect(scene, "BestScoreText", screen, best), "0", gold);
+
+    UiPlacement score = UiPlacement::At(kTop, {0, L::kScoreY}, {860, 160});
+    parts.txtScore = UiBuilder::AddText(UiBuilder::Rect(scene, "ScoreText", screen, score), "0",
+                                        UiTextStyle{L::kScoreFontSize, true});
+
+    BuildGemsPill(scene, screen);
+    parts.timer = BuildTimer(scene, screen);
+    return parts;
+}
+
+void GameHeaderBuilder::BuildPauseButton(Engine::Scene& scene, Engine::SceneObject* screen) {
+    Engine::SceneObject* pause = UiBuilder::Rect(scene, "PauseButton", screen,
+                                                 UiPlacement::At(kTopLeft, L::kPausePosition,
+                                                                 {L::kPauseSize, L::kPauseSize}));
+    Engine::Button* button = UiBuilder::AddButton(pause, "button_blue");
+    // The pause window comes with the screens; until then the press is gated and answered like any button's.
+    button->AddListener([] {
+        if (GamePlayUI* ui = GamePlayUI::Instance()) ui->OnPauseButtonPressed();
+    });
+    UiBuilder::AddImage(UiBuilder::Rect(scene, "PauseIcon", pause,
+                                        UiPlacement::At({0.5f, 0.5f}, {}, {L::kPauseIconSize, L::kPauseIconSize})),
+                        "icon_pause");
+}
+
+void GameHeaderBuilder::BuildGemsPill(Engine::Scene& scene, Engine::SceneObject* screen) {
+    Engine::SceneObject* pill =
+        UiBuilder::Rect(scene, "GemsPill", screen, UiPlacement::At(kTopRight, L::kGemsPosition, L::kGemsSize));
+    UiBuilder::AddImage(pill, "pill", "#111a36");
+    UiBuilder::AddImage(UiBuilder::Rect(scene, "GemIcon", pill, UiPlacement::At({0, 0.5f}, {48, 0}, {52, 52})),
+                        "gem");
+    UiPlacement amount = UiPlacement::Stretch();
+    amount.size = {-100, 0};
+    amount.position = {38, 0};
+    UiBuilder::AddText(UiBuilder::Rect(scene, "GemsText", pill, amount), "0",
+                       UiTextStyle{44, true, Engine::Color::White(), Engine::TextAnchor::MiddleCenter});
+}
+
+TimeModeProgresssBar* GameHeaderBuilder::BuildTimer(Engine::Scene& scene, Engine::SceneObject* screen) {
+    Engine::SceneObject* bar =
+        UiBuilder::Rect(scene, "TimerBar", screen, UiPlacement::At(kTop, {0, L::kTimerY}, L::kTimerSize));
+    UiBuilder::AddImage(bar, "pill", "#111a36");
+    Engine::Image* fill = UiBuilder::AddImage(UiBuilder::Rect(scene, "TimerFill", bar, UiPlacement::Stretch(3)),
+                                              "pill", "#48dbfb");
+    fill->SetType(Engine::Image::Type::Filled);
+    fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    auto* timer = bar->AddComponent<TimeModeProgresssBar>();
+    timer->imgTimerBar = fill;
+    // Shown by the game controller in the timed mode only.
+    bar->SetActive(false);
+    return timer;
+}
+
+}  // namespace Tilvane

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Engine {
+class Scene;
+class SceneObject;
+}  // namespace Engine
+
+namespace Tilvane {
+
+class BlockShapesController;
+
+/// The tray below the board: three rounded slots, each a `ShapeContainer`, on an object that carries the
+/// `BlockShapesController` and its `BlockShapePlacementChecker`.
+class ShapeTrayBuilder {
+public:
+    static constexpr int kSlotCount = 3;
+
+    static BlockShapesController* Build(Engine::Scene& scene, Engine::SceneObject* screen);
+};
+
+}  // namespace Tilvane
