@@ -14,6 +14,15 @@ using nlohmann::json;
 constexpr size_t kMaxClips = 256;
 constexpr size_t kMaxVoices = 256;
 constexpr float kHeadroom = 0.95f;  // peak level a clip may reach, of full scale
+// Bounds on a whole description: samples kept, and samples rendered summed over voices. The
+// game's own sounds use a few percent of each.
+constexpr double kMaxSamples = 20.0e6;
+constexpr double kMaxVoiceSamples = 60.0e6;
+
+struct Budget {
+    double samples = 0;
+    double voiceSamples = 0;
+};
 
 [[noreturn]] void Fail(const std::string& message) { throw SoundDescriptionError(message); }
 
@@ -31,46 +40,62 @@ int ReadSampleRate(const json& description) {
     return static_cast<int>(v->get<long long>());
 }
 
-AudioClipData MakeClip(const std::string& name, const json& clip, int sampleRate) {
+/// A clip as read, before any sample is rendered.
+struct ClipPlan {
+    std::string name;
+    float volume = 1.0f;
+    float seconds = 0;
+    std::vector<SynthVoice> voices;
+};
+
+ClipPlan ReadClip(const std::string& name, const json& clip, int sampleRate, Budget& budget) {
     for (auto it = clip.begin(); it != clip.end(); ++it) {
         if (it.key() != "name" && it.key() != "volume" && it.key() != "voices") {
             Fail("unknown field \"" + it.key() + "\"");
         }
     }
-    float volume = 1.0f;
+    ClipPlan plan;
+    plan.name = name;
     if (const json* v = Field(clip, "volume")) {
         if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < 0 ||
             v->get<double>() > 4) {
             Fail("\"volume\" must be a number from 0 to 4");
         }
-        volume = v->get<float>();
+        plan.volume = v->get<float>();
     }
     const json* entries = Field(clip, "voices");
     if (!entries || !entries->is_array() || entries->empty()) Fail("\"voices\" must be a non-empty list");
     const SynthVoiceReader reader(sampleRate);
-    std::vector<SynthVoice> voices;
     for (size_t i = 0; i < entries->size(); ++i) {
         try {
-            for (SynthVoice& v : reader.Read((*entries)[i])) voices.push_back(v);
+            for (SynthVoice& v : reader.Read((*entries)[i])) plan.voices.push_back(v);
         } catch (const SoundDescriptionError& e) {
             Fail("voice " + std::to_string(i) + ": " + e.what());
         }
-        if (voices.size() > kMaxVoices) Fail("more than " + std::to_string(kMaxVoices) + " voices");
+        if (plan.voices.size() > kMaxVoices) Fail("more than " + std::to_string(kMaxVoices) + " voices");
     }
-    float seconds = 0;
-    for (const SynthVoice& v : voices) seconds = std::max(seconds, v.End());
-    if (seconds > SoundSynth::MaxClipSeconds) {
-        Fail("lasts " + std::to_string(seconds) + " s, more than the " +
+    for (const SynthVoice& v : plan.voices) plan.seconds = std::max(plan.seconds, v.End());
+    if (plan.seconds > SoundSynth::MaxClipSeconds) {
+        Fail("lasts " + std::to_string(plan.seconds) + " s, more than the " +
              std::to_string(static_cast<int>(SoundSynth::MaxClipSeconds)) + " s a clip may");
     }
-    std::vector<float> mix(static_cast<size_t>(std::ceil(seconds * sampleRate)), 0.0f);
-    if (mix.empty()) Fail("is silent: every voice has zero length");
-    for (const SynthVoice& v : voices) v.MixInto(mix, sampleRate);
+    if (std::ceil(plan.seconds * sampleRate) < 1) Fail("is silent: every voice has zero length");
+    budget.samples += std::ceil(plan.seconds * sampleRate);
+    for (const SynthVoice& v : plan.voices) budget.voiceSamples += (v.End() - v.start) * sampleRate;
+    if (budget.samples > kMaxSamples || budget.voiceSamples > kMaxVoiceSamples) {
+        Fail("too much sound to synthesise (the clips together are too long)");
+    }
+    return plan;
+}
+
+AudioClipData Render(const ClipPlan& plan, int sampleRate) {
+    std::vector<float> mix(static_cast<size_t>(std::ceil(plan.seconds * sampleRate)), 0.0f);
+    for (const SynthVoice& v : plan.voices) v.MixInto(mix, sampleRate);
     float peak = 0;
     for (float s : mix) peak = std::max(peak, std::fabs(s));
-    float gain = volume;
+    float gain = plan.volume;
     if (peak * gain > kHeadroom) gain = kHeadroom / peak;
-    AudioClipData out{name, sampleRate, {}};
+    AudioClipData out{plan.name, sampleRate, {}};
     out.samples.reserve(mix.size());
     for (float s : mix) {
         const float scaled = std::clamp(s * gain, -1.0f, 1.0f) * 32767.0f;
@@ -97,7 +122,11 @@ SoundSynthResult SoundSynth::Generate(const json& description) {
         const json* clips = Field(description, "clips");
         if (!clips || !clips->is_array()) Fail("\"clips\" must be a list");
         if (clips->size() > kMaxClips) Fail("more than " + std::to_string(kMaxClips) + " clips");
+        // Every clip is read and checked before any is rendered, so a faulty or oversized
+        // description costs no synthesis time.
         std::set<std::string> names;
+        Budget budget;
+        std::vector<ClipPlan> plans;
         for (size_t i = 0; i < clips->size(); ++i) {
             const json& clip = (*clips)[i];
             label = "clip #" + std::to_string(i);
@@ -108,8 +137,10 @@ SoundSynthResult SoundSynth::Generate(const json& description) {
                 Fail("\"name\" must be a non-empty text");
             label = "clip \"" + name->get<std::string>() + "\"";
             if (!names.insert(name->get<std::string>()).second) Fail("the name is used twice");
-            result.clips.push_back(MakeClip(name->get<std::string>(), clip, sampleRate));
+            plans.push_back(ReadClip(name->get<std::string>(), clip, sampleRate, budget));
         }
+        label = "sound description";
+        for (const ClipPlan& plan : plans) result.clips.push_back(Render(plan, sampleRate));
     } catch (const std::exception& e) {
         // Description faults, and out of memory, end as a message rather than a crash.
         result.clips.clear();

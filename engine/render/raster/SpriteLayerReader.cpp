@@ -17,6 +17,9 @@ constexpr int kMaxDepth = 16;
 constexpr size_t kMaxPoints = 1024;
 constexpr size_t kMaxShapes = 256;
 constexpr int kMaxRepeat = 360;
+// Nodes and points in one layer's shape; repeats of unions of repeats would otherwise grow
+// without bound before any pixel is painted.
+constexpr size_t kMaxShapeSize = 100000;
 
 [[noreturn]] void Fail(const std::string& message) { throw SpriteDescriptionError(message); }
 
@@ -214,12 +217,15 @@ RasterShape SpriteLayerReader::ReadShapeList(const json& value, const char* key,
         Fail(Quoted(key) + " must be a shape or a list of at most " + std::to_string(kMaxShapes) + " shapes");
     }
     std::vector<RasterShape> shapes;
+    size_t size = 0;
     for (size_t i = 0; i < value.size(); ++i) {
         try {
             shapes.push_back(ReadShape(value[i], depth + 1));
         } catch (const SpriteDescriptionError& e) {
             Fail(std::string(key) + " " + std::to_string(i) + ": " + e.what());
         }
+        size += shapes.back().Complexity();
+        if (size > kMaxShapeSize) Fail("the shape is too complex");
     }
     return RasterShape::Union(std::move(shapes));
 }
@@ -251,6 +257,7 @@ RasterShape SpriteLayerReader::ReadModifiers(RasterShape shape, const json& j, i
         const float angle = Number(*repeat, "angle", 360.0f / count);
         const RasterPoint pivot =
             Position(*repeat, "pivot", {target_.Width() * 0.5f, target_.Height() * 0.5f});
+        if (shape.Complexity() * static_cast<size_t>(count) > kMaxShapeSize) Fail("the shape is too complex");
         std::vector<RasterShape> copies;
         for (int i = 0; i < count; ++i) {
             copies.push_back(linear ? shape.Moved(step.x * i, step.y * i) : shape.Rotated(angle * i, pivot));

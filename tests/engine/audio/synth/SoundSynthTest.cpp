@@ -177,5 +177,55 @@ TEST(SoundSynthTest, FaultsNameTheClipAndTheField) {
     }
 }
 
+// Every field of a valid description replaced by values of every other type: each run ends
+// with clips or a message.
+TEST(SoundSynthTest, AnyValueInAnyFieldGivesAResultNotACrash) {
+    const json base = {{"sampleRate", 22050},
+                       {"clips",
+                        {{{"name", "zap"},
+                          {"volume", 0.8},
+                          {"voices",
+                           {{{"wave", "square"},
+                             {"freq", 300},
+                             {"freqEnd", 900},
+                             {"duration", 0.05},
+                             {"lowpass", 3000},
+                             {"lowpassEnd", 500},
+                             {"duty", 0.3}},
+                            {{"wave", "noise"},
+                             {"notes", {"C4", "E4"}},
+                             {"step", 0.02},
+                             {"seed", 9},
+                             {"release", 0.01}}}}}}}};
+    ASSERT_TRUE(SoundSynth::Generate(base).Ok()) << SoundSynth::Generate(base).error;
+    const json odd[] = {nullptr, "x", "A4", -1, 0, 1e9, 0.5, json::array(), json::object(), true};
+    const json flat = base.flatten();
+    for (auto it = flat.begin(); it != flat.end(); ++it) {
+        const json::json_pointer field(it.key());
+        for (const json& value : odd) {
+            json mutated = base;
+            mutated[field] = value;
+            const auto result = SoundSynth::Generate(mutated);
+            if (result.Ok()) {
+                for (const auto& clip : result.clips) EXPECT_LE(clip.Seconds(), SoundSynth::MaxClipSeconds);
+            } else if (it.key().rfind("/clips/0/", 0) == 0 && it.key() != "/clips/0/name") {
+                EXPECT_NE(result.error.find("clip \"zap\": "), std::string::npos)
+                    << it.key() << ": " << result.error;
+            }
+        }
+    }
+}
+
+TEST(SoundSynthTest, DescriptionsTooLongToSynthesiseAreRefused) {
+    json clips = json::array();
+    for (int i = 0; i < 100; ++i) {
+        clips.push_back({{"name", "drone" + std::to_string(i)},
+                         {"voices", {{{"freq", 100}, {"duration", 4.9}, {"release", 0.05}}}}});
+    }
+    const auto result = SoundSynth::Generate({{"sampleRate", 96000}, {"clips", clips}});
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.error.find("too much sound"), std::string::npos) << result.error;
+}
+
 }  // namespace
 }  // namespace EngineTests

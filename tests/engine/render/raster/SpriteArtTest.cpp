@@ -185,5 +185,18 @@ TEST(SpriteArtTest, RunawayDrawingWorkIsRefused) {
     EXPECT_NE(result.error.find("too much drawing work"), std::string::npos) << result.error;
 }
 
+// Repeats of unions of repeats multiply; the shape must be refused before it fills memory.
+TEST(SpriteArtTest, ShapesThatMultiplyWithoutBoundAreRefused) {
+    json shape = {{"shape", "star"}, {"tips", 64}, {"radius", 10}, {"inner", 5}};
+    for (int level = 0; level < 6; ++level) {
+        shape = {{"shape", "union"}, {"shapes", json::array({shape, shape})}, {"repeat", {{"count", 360}}}};
+    }
+    const auto result =
+        SpriteArt::Generate(OneSprite({{"name", "bloom"}, {"size", 64}, {"layers", {shape}}}));
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.error.find("sprite \"bloom\": layer 0: "), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("too complex"), std::string::npos) << result.error;
+}
+
 }  // namespace
 }  // namespace EngineTests
