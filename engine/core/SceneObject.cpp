@@ -76,6 +76,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     from.erase(it);
     parent_ = target;
     target->children_.push_back(std::move(self));
+    if (transform_) transform_->Invalidate();
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActivation(now);
 }

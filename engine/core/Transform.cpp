@@ -29,9 +29,22 @@ static void DecomposeRotationScale(const Affine2D& m, float preferred, float& an
 Affine2D Transform::LocalMatrix() const { return Affine2D::TRS(LocalPosition(), localEuler_.z, localScale_); }
 
 Affine2D Transform::LocalToWorld() const {
-    Affine2D m = LocalMatrix();
-    for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
-    return m;
+    if (!cache_.worldValid) {
+        Transform* p = Parent();
+        cache_.world = p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        cache_.worldValid = true;
+    }
+    return cache_.world;
+}
+
+void Transform::Invalidate() {
+    // A valid cache below an invalid one cannot exist (computing a child computes its parent), so an invalid
+    // object's subtree is already invalid.
+    if (!cache_.worldValid && !cache_.rectValid) return;
+    cache_.worldValid = cache_.rectValid = false;
+    if (SceneObject* o = GetSceneObject())
+        for (size_t i = 0; i < o->ChildCount(); ++i)
+            if (Transform* t = o->Child(i)->GetTransform()) t->Invalidate();
 }
 
 Vector3 Transform::Position() const {
@@ -58,7 +71,7 @@ Vector3 Transform::EulerAngles() const {
 void Transform::SetEulerAngles(Vector3 degrees) {
     float parentZ = 0;
     for (Transform* p = Parent(); p; p = p->Parent()) parentZ += p->localEuler_.z;
-    localEuler_ = {degrees.x, degrees.y, degrees.z - parentZ};
+    Change(localEuler_, Vector3{degrees.x, degrees.y, degrees.z - parentZ});
 }
 
 Vector3 Transform::LossyScale() const {
@@ -87,8 +100,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     float angle, sx, sy;
     DecomposeRotationScale(local, worldAngle - (p ? p->EulerAngles().z : 0), angle, sx, sy);
     float parentDepthScale = p ? p->LossyScale().z : 1;
-    localEuler_.z = angle;
-    localScale_ = {sx, sy, parentDepthScale != 0 ? worldDepthScale / parentDepthScale : localScale_.z};
+    Change(localEuler_, Vector3{localEuler_.x, localEuler_.y, angle});
+    Change(localScale_, Vector3{sx, sy, parentDepthScale != 0 ? worldDepthScale / parentDepthScale : localScale_.z});
     SetLocalPosition({local.tx, local.ty, local.tz});
 }
 
@@ -132,19 +145,23 @@ Vector3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 p) {
     Vector2 ref = AnchorReference();
-    anchored_ = {p.x - ref.x, p.y - ref.y, p.z};
+    Change(anchored_, Vector3{p.x - ref.x, p.y - ref.y, p.z});
 }
 
 Rect RectTransform::GetRect() const {
-    Vector2 ps = ParentSize();
-    float w = ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
-    float h = ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    if (!cache_.rectValid) {
+        Vector2 ps = ParentSize();
+        float w = ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+        float h = ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+        cache_.rect = {-pivot_.x * w, -pivot_.y * h, w, h};
+        cache_.rectValid = true;
+    }
+    return cache_.rect;
 }
 
 void RectTransform::SetSize(Vector2 size) {
     Vector2 ps = ParentSize();
-    sizeDelta_ = {size.x - ps.x * (anchorMax_.x - anchorMin_.x), size.y - ps.y * (anchorMax_.y - anchorMin_.y)};
+    Change(sizeDelta_, Vector2{size.x - ps.x * (anchorMax_.x - anchorMin_.x), size.y - ps.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -157,13 +174,13 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
-    sizeDelta_ = sizeDelta_ - offset;
+    Change(sizeDelta_, sizeDelta_ - offset);
     SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, Vector2{1 - pivot_.x, 1 - pivot_.y}));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
-    sizeDelta_ = sizeDelta_ + offset;
+    Change(sizeDelta_, sizeDelta_ + offset);
     SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, pivot_));
 }
 

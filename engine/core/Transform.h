@@ -13,17 +13,29 @@ public:
     ENGINE_COMPONENT_CLONE(Transform)
 
     virtual Vector3 LocalPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        Invalidate();
+    }
     Vector3 Position() const;
     void SetPosition(Vector3 world);
 
     Vector3 LocalEulerAngles() const;
-    void SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+    void SetLocalEulerAngles(Vector3 degrees) {
+        if (degrees == localEuler_) return;
+        localEuler_ = degrees;
+        Invalidate();
+    }
     Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
 
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        Invalidate();
+    }
     /// Product of the scales from the root down to this object.
     Vector3 LossyScale() const;
 
@@ -42,7 +54,31 @@ public:
     void SetSiblingIndex(size_t i);
     void SetAsLastSibling();
 
+    /// Drops the cached world matrix and rectangle of this object and its subtree; every setter calls it, and so
+    /// does a change of parent.
+    void Invalidate();
+
 protected:
+    template <class V>
+    void Change(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        Invalidate();
+    }
+    /// World matrix (and, for layout rectangles, the local rectangle) kept until something above changes.
+    struct Cache {
+        Affine2D world;
+        Rect rect;
+        bool worldValid = false;
+        bool rectValid = false;
+        Cache() = default;
+        Cache(const Cache&) {}  // a copy computes its own
+        Cache& operator=(const Cache&) {
+            worldValid = rectValid = false;
+            return *this;
+        }
+    };
+    mutable Cache cache_;
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_ = Vector3::One();
@@ -63,13 +99,13 @@ public:
     Vector2 AnchoredPosition() const { return {anchored_.x, anchored_.y}; }
     Vector3 AnchoredPosition3D() const { return anchored_; }
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min, anchorMax_ = max; }
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vector2 v) { anchored_.x = v.x, anchored_.y = v.y; }
-    void SetAnchoredPosition3D(Vector3 v) { anchored_ = v; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetAnchorMin(Vector2 v) { Change(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Change(anchorMax_, v); }
+    void SetAnchors(Vector2 min, Vector2 max) { Change(anchorMin_, min), Change(anchorMax_, max); }
+    void SetPivot(Vector2 v) { Change(pivot_, v); }
+    void SetAnchoredPosition(Vector2 v) { Change(anchored_, Vector3{v.x, v.y, anchored_.z}); }
+    void SetAnchoredPosition3D(Vector3 v) { Change(anchored_, v); }
+    void SetSizeDelta(Vector2 v) { Change(sizeDelta_, v); }
     /// Sets the size the rectangle has now, whatever its anchors.
     void SetSize(Vector2 size);
 
