@@ -12,7 +12,8 @@ dump time
 quit
 SCRIPT
 status=0
-SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+# The software renderer: the same picture as the GPU one, without the GL driver's own allocations.
+SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$tilvane" --data-dir "$work/data" --window 540x960 --script "$work/script.txt" \
     >"$work/answers" 2>"$work/errors" || status=$?
 [ "$status" -eq 0 ] || fail "the window run ended with $status: $(cat "$work/answers" "$work/errors")"

@@ -6,6 +6,8 @@ tilvane="${1:?usage: bash scenario.sh path/to/tilvane}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tilvane-scenario-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/xdg"
+# A sanitized build reports what system libraries keep; the suppressions are the test script's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/scripts/lsan-suppressions.txt:print_suppressions=0}"
 
 fail() {
     echo "FAIL: $*" >&2
