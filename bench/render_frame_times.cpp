@@ -24,6 +24,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/FileLineSource.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/headless/ScriptCommand.h"
 #include "engine/backend/headless/ScriptRunner.h"
 #include "engine/backend/sdl/FrameStats.h"
 #include "engine/core/Scene.h"
@@ -133,18 +134,23 @@ int main(int argc, char** argv) {
         both.push_back(Ms(t2 - t0));
         ++ran;
     }
+    // What was played: the autoplayer reports finished games; the state tells lines cleared in this one.
     long games = 0;
     {
         std::istringstream in(answers.str());
         for (std::string line; std::getline(in, line);) games += line.find("\"score\"") != std::string::npos;
     }
+    auto state = session->Commands().Execute(Engine::ScriptCommand("dump", {"score", "linesCompleted"}));
+    nlohmann::ordered_json now = state.AnswerJson().value_or(nlohmann::ordered_json::object());
 
     nlohmann::ordered_json out;
     out["renderer"] = "SDL software (surface)";
     out["size"] = std::to_string(size.width) + "x" + std::to_string(size.height);
     out["mode"] = mode;
     out["frames"] = ran;
-    out["gamesReported"] = games;
+    out["gamesFinished"] = games;
+    out["scoreNow"] = now.value("score", nlohmann::ordered_json());
+    out["linesNow"] = now.value("linesCompleted", nlohmann::ordered_json());
     out["updateMedianMs"] = Quantile(update, 0.5);
     out["updateP99Ms"] = Quantile(update, 0.99);
     out["drawMedianMs"] = Quantile(draw, 0.5);

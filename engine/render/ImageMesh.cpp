@@ -58,6 +58,7 @@ void ImageMesh::BuildSliced(Rect rect, const Sprite& sprite) {
 }
 
 int ImageMesh::AddVertex(Rect rect, Vector2 local) {
+    quadsOnly = false;
     vertices.push_back({local, UvOf(rect, local)});
     return int(vertices.size()) - 1;
 }

@@ -18,7 +18,10 @@ public:
     std::vector<Vertex> vertices;
     std::vector<int> indices;
 
-    void Clear() { vertices.clear(), indices.clear(); }
+    void Clear() { vertices.clear(), indices.clear(), quadsOnly = true; }
+    /// True while the mesh is made of AddQuad quads only (four vertices each: bottom left, bottom right,
+    /// top right, top left), which a renderer may draw as rectangle copies.
+    bool quadsOnly = true;
     bool Empty() const { return indices.empty(); }
 
     /// One quad covering `rect` with the texture part `uv` (x, y: top-left in texture space; width, height).

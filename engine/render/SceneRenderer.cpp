@@ -39,7 +39,10 @@ float GroupAlpha(const SceneObject& object, float parentAlpha) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), sprites_(renderer), texts_(renderer, fonts) {}
+    : renderer_(renderer), sprites_(renderer), scaled_(renderer), texts_(renderer, fonts) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SceneRenderer::Render(const Scene& scene, int width, int height) {
     stats_ = {};
@@ -61,6 +64,7 @@ void SceneRenderer::Render(const Scene& scene, int width, int height) {
     for (size_t i = 0; i < scene.RootCount(); ++i) DrawObject(*scene.RootAt(i), Affine2D{}, 1);
     Flush();
     sprites_.EndFrame();
+    scaled_.EndFrame();
     texts_.EndFrame();
 }
 
@@ -90,8 +94,10 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2D& world, float a
     if (color.a * alpha <= 0) return;
     Rect rect = rt->GetRect();
     const Sprite* sprite = image.GetSprite();
-    SDL_Texture* texture = sprite ? sprites_.Get(*sprite) : nullptr;
-    if (sprite && !texture) return;  // a sprite that cannot be shown draws nothing rather than a white box
+    if (sprite && (sprite->width <= 0 || sprite->height <= 0)) sprite = nullptr;
+    // The software path makes its own pieces; the full texture is made only if triangles need it.
+    SDL_Texture* texture = sprite && !software_ ? sprites_.Get(*sprite) : nullptr;
+    if (sprite && !software_ && !texture) return;  // a sprite that cannot be shown draws nothing
     if (sprite && image.PreserveAspect() && image.GetType() != Image::Type::Sliced)
         rect = ImageMesh::PreserveAspect(rect, *sprite);
 
@@ -104,7 +110,7 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2D& world, float a
             break;
         case Image::Type::Filled: mesh_.BuildFilled(rect, image.GetFillMethod(), image.FillAmount()); break;
     }
-    Submit(texture, mesh_, world, ToSdl(color, alpha));
+    Submit(texture, sprite, mesh_, world, ToSdl(color, alpha));
 }
 
 float SceneRenderer::PixelsPerLocalUnit(const Affine2D& world) const {
@@ -148,7 +154,7 @@ void SceneRenderer::DrawLines(const TextLayout& layout, bool bold, Vector2 origi
         float top = origin.y - line.y / pixelsPerLocal;
         mesh_.Clear();
         mesh_.AddQuad({x, top - h, w, h}, {0, 0, 1, 1});
-        Submit(tex->texture, mesh_, world, color, true);
+        Submit(tex->texture, nullptr, mesh_, world, color, true);
     }
 }
 
@@ -156,17 +162,70 @@ void SceneRenderer::DrawSpriteRenderer(const SpriteRenderer& sprite, const Affin
     Color color = sprite.GetColor();
     if (color.a * alpha <= 0) return;
     const Sprite* s = sprite.GetSprite();
-    SDL_Texture* texture = s ? sprites_.Get(*s) : nullptr;
-    if (s && !texture) return;
+    if (s && (s->width <= 0 || s->height <= 0)) s = nullptr;
+    SDL_Texture* texture = s && !software_ ? sprites_.Get(*s) : nullptr;
+    if (s && !software_ && !texture) return;
     Vector2 size = sprite.Size();
     mesh_.Clear();
     mesh_.BuildSimple({-size.x / 2, -size.y / 2, size.x, size.y});
-    Submit(texture, mesh_, world, ToSdl(color, alpha));
+    Submit(texture, s, mesh_, world, ToSdl(color, alpha));
 }
 
-void SceneRenderer::Submit(SDL_Texture* texture, const ImageMesh& mesh, const Affine2D& world, SDL_Color color,
-                           bool snap) {
+bool SceneRenderer::CopyRectangles(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh,
+                                   const Affine2D& world, SDL_Color color) {
+    if (!mesh.quadsOnly || !AxisAligned(world) || world.a <= 0 || world.d <= 0) return false;
+    Flush();  // what was queued before draws first
+    for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
+        const auto& bl = mesh.vertices[q];
+        const auto& tr = mesh.vertices[q + 2];
+        Vector2 p0 = view_.ToPixel(world.Apply(Vector3(bl.position)));
+        Vector2 p1 = view_.ToPixel(world.Apply(Vector3(tr.position)));
+        // Edges are rounded one by one, so pieces that share an edge meet without a gap or an overlap.
+        int x0 = int(std::lround(p0.x)), x1 = int(std::lround(p1.x));
+        int y0 = int(std::lround(p1.y)), y1 = int(std::lround(p0.y));
+        SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+        if (dst.w <= 0 || dst.h <= 0 || x1 < 0 || y1 < 0 || x0 > int(view_.width) || y0 > int(view_.height)) continue;
+        ++stats_.drawCalls;
+        stats_.triangles += 2;
+        if (!texture && !sprite) {
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(renderer_, &dst);
+            continue;
+        }
+        SDL_Texture* piece = texture;
+        bool opaque = false;
+        if (sprite) {
+            // Texture coordinates of the quad's top left (vertex 3) and bottom right (vertex 1) in pixels.
+            const auto& tl = mesh.vertices[q + 3];
+            const auto& br = mesh.vertices[q + 1];
+            int sx0 = int(std::lround(tl.uv.x * sprite->width)), sx1 = int(std::lround(br.uv.x * sprite->width));
+            int sy0 = int(std::lround(tl.uv.y * sprite->height)), sy1 = int(std::lround(br.uv.y * sprite->height));
+            const ScaledSpriteCache::Piece* p =
+                scaled_.Get(*sprite, {sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)}, dst.w, dst.h);
+            if (!p) continue;
+            piece = p->texture;
+            opaque = p->opaque;
+        } else {
+            // A text line is made at its on-screen size: copy it pixel for pixel.
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            dst.x = int(std::lround(p0.x)), dst.y = int(std::lround(p1.y));
+            dst.w = w, dst.h = h;
+        }
+        SDL_SetTextureColorMod(piece, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(piece, color.a);
+        SDL_SetTextureBlendMode(piece, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, piece, nullptr, &dst);
+    }
+    return true;
+}
+
+void SceneRenderer::Submit(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh, const Affine2D& world,
+                           SDL_Color color, bool snap) {
     if (mesh.Empty()) return;
+    if (software_ && CopyRectangles(texture, sprite, mesh, world, color)) return;
+    if (sprite && !texture) texture = sprites_.Get(*sprite);
+    if (sprite && !texture) return;
     if (texture != batchTexture_) {
         Flush();
         batchTexture_ = texture;

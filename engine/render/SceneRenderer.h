@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/ImageMesh.h"
+#include "engine/render/ScaledSpriteCache.h"
 #include "engine/render/SpriteTextureCache.h"
 #include "engine/render/TextCache.h"
 
@@ -62,12 +63,19 @@ private:
                    SDL_Color color);
     /// Local pixels per unit of an object's own space under `world`.
     float PixelsPerLocalUnit(const Affine2D& world) const;
-    void Submit(SDL_Texture* texture, const ImageMesh& mesh, const Affine2D& world, SDL_Color color,
-                bool snap = false);
+    /// Queues the mesh for drawing; `sprite` is the texture's sprite (null for text and plain colour).
+    void Submit(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh, const Affine2D& world,
+                SDL_Color color, bool snap = false);
+    /// The software renderer's way: each quad as a copy of a piece already at its on-screen size. False when
+    /// the mesh or transform needs triangles (rotation, mirroring, a radial fill).
+    bool CopyRectangles(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh, const Affine2D& world,
+                        SDL_Color color);
     void Flush();
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     SpriteTextureCache sprites_;
+    ScaledSpriteCache scaled_;
     TextCache texts_;
     View view_;
     Stats stats_;

@@ -137,10 +137,11 @@ TEST_F(SceneRenderTest, NineSliceKeepsTheCornersAtTheirSize) {
     EXPECT_TRUE(Near(At({-400 + 40, 0}), 0, 255, 0));          // left edge
     EXPECT_TRUE(Near(At({0, 0}), 0, 0, 255));                  // centre
 
-    // Stretched as a simple image, the same point past the corner is still corner-red.
+    // Stretched as a simple image the corner grows to 200 units: well past the sliced border it is still red.
     image->SetType(Image::Type::Simple);
     Draw();
-    EXPECT_TRUE(Near(At({-400 + 160, 200 - 40}), 255, 0, 0));
+    EXPECT_TRUE(Near(At({-400 + 120, 200 - 40}), 255, 0, 0));
+    EXPECT_TRUE(Near(At({-400 + 40, 0}), 0, 255, 0));
 }
 
 TEST_F(SceneRenderTest, FilledImageDrawsOnlyTheFilledPart) {

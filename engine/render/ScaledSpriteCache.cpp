@@ -1,0 +1,144 @@
+#include "engine/render/ScaledSpriteCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+struct Premultiplied {
+    float r, g, b, a;
+};
+
+Premultiplied Load(uint32_t p) {
+    uint8_t c[4];
+    std::memcpy(c, &p, 4);
+    float a = c[3] / 255.0f;
+    return {c[0] / 255.0f * a, c[1] / 255.0f * a, c[2] / 255.0f * a, a};
+}
+
+uint32_t Store(Premultiplied p) {
+    uint8_t c[4] = {0, 0, 0, 0};
+    if (p.a > 1e-5f) {
+        auto ch = [&](float v) { return uint8_t(std::lround(std::clamp(v / p.a, 0.0f, 1.0f) * 255.0f)); };
+        c[0] = ch(p.r), c[1] = ch(p.g), c[2] = ch(p.b);
+        c[3] = uint8_t(std::lround(std::clamp(p.a, 0.0f, 1.0f) * 255.0f));
+    }
+    uint32_t out;
+    std::memcpy(&out, c, 4);
+    return out;
+}
+
+// Weights of source samples for each output sample along one axis: box coverage when shrinking, a tent
+// (bilinear) when growing.
+struct Tap {
+    int index;
+    float weight;
+};
+std::vector<std::vector<Tap>> Taps(int sourceStart, int sourceLength, int outLength) {
+    std::vector<std::vector<Tap>> taps(static_cast<size_t>(outLength));
+    const float scale = float(sourceLength) / float(outLength);
+    for (int o = 0; o < outLength; ++o) {
+        auto& t = taps[size_t(o)];
+        if (scale > 1) {
+            float from = o * scale, to = (o + 1) * scale;
+            for (int s = int(std::floor(from)); s < int(std::ceil(to)); ++s) {
+                float w = std::min(to, float(s + 1)) - std::max(from, float(s));
+                if (w > 0) t.push_back({sourceStart + std::clamp(s, 0, sourceLength - 1), w / scale});
+            }
+        } else {
+            float centre = (o + 0.5f) * scale - 0.5f;
+            int s0 = int(std::floor(centre));
+            float f = centre - float(s0);
+            t.push_back({sourceStart + std::clamp(s0, 0, sourceLength - 1), 1 - f});
+            t.push_back({sourceStart + std::clamp(s0 + 1, 0, sourceLength - 1), f});
+        }
+    }
+    return taps;
+}
+
+}  // namespace
+
+ScaledSpriteCache::~ScaledSpriteCache() {
+    for (auto& [key, e] : entries_)
+        if (e.piece.texture) SDL_DestroyTexture(e.piece.texture);
+}
+
+void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, uint32_t* out) {
+    auto xs = Taps(source.x, source.w, w);
+    auto ys = Taps(source.y, source.h, h);
+    // Horizontal pass over the source rows that the vertical taps use, then the vertical pass.
+    std::vector<Premultiplied> rows(size_t(source.h) * size_t(w));
+    for (int sy = 0; sy < source.h; ++sy) {
+        const uint32_t* row = pixels + size_t(source.y + sy) * size_t(pitch);
+        for (int x = 0; x < w; ++x) {
+            Premultiplied acc{0, 0, 0, 0};
+            for (const Tap& t : xs[size_t(x)]) {
+                Premultiplied p = Load(row[t.index]);
+                acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight, acc.a += p.a * t.weight;
+            }
+            rows[size_t(sy) * size_t(w) + size_t(x)] = acc;
+        }
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Premultiplied acc{0, 0, 0, 0};
+            for (const Tap& t : ys[size_t(y)]) {
+                const Premultiplied& p = rows[size_t(t.index - source.y) * size_t(w) + size_t(x)];
+                acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight, acc.a += p.a * t.weight;
+            }
+            out[size_t(y) * size_t(w) + size_t(x)] = Store(acc);
+        }
+}
+
+const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL_Rect source, int width, int height) {
+    if (width <= 0 || height <= 0 || sprite.width <= 0 || sprite.height <= 0) return nullptr;
+    if (sprite.pixels.size() < size_t(sprite.width) * size_t(sprite.height)) return nullptr;
+    source.x = std::clamp(source.x, 0, sprite.width - 1);
+    source.y = std::clamp(source.y, 0, sprite.height - 1);
+    source.w = std::clamp(source.w, 1, sprite.width - source.x);
+    source.h = std::clamp(source.h, 1, sprite.height - source.y);
+    // The sprite's address, name and size tell sprites apart; the version says when the pixels changed.
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(&sprite)) + sprite.name + "/" +
+                      std::to_string(sprite.width) + "x" + std::to_string(sprite.height) + ":" +
+                      std::to_string(source.x) + "," + std::to_string(source.y) + "," + std::to_string(source.w) +
+                      "," + std::to_string(source.h) + ">" + std::to_string(width) + "x" + std::to_string(height);
+    Entry& e = entries_[key];
+    e.lastUsed = frame_;
+    if (e.piece.texture && e.version == sprite.version) return &e.piece;
+    if (e.piece.texture) SDL_DestroyTexture(e.piece.texture);
+    e.piece = {};
+    e.version = sprite.version;
+
+    std::vector<uint32_t> scaled(size_t(width) * size_t(height));
+    Resample(sprite.pixels.data(), sprite.width, source, width, height, scaled.data());
+    bool opaque = std::all_of(scaled.begin(), scaled.end(), [](uint32_t p) {
+        uint8_t c[4];
+        std::memcpy(c, &p, 4);
+        return c[3] == 255;
+    });
+    e.piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!e.piece.texture) return nullptr;
+    SDL_UpdateTexture(e.piece.texture, nullptr, scaled.data(), width * 4);
+    SDL_SetTextureBlendMode(e.piece.texture, SDL_BLENDMODE_BLEND);
+    e.piece.opaque = opaque;
+    return &e.piece;
+}
+
+void ScaledSpriteCache::EndFrame(uint64_t keepFrames) {
+    ++frame_;
+    if (frame_ % 120 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > keepFrames) {
+            if (it->second.piece.texture) SDL_DestroyTexture(it->second.piece.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include <SDL.h>
+
+#include "engine/ui/Sprite.h"
+
+namespace Engine {
+
+/// Sprite pieces resampled on the CPU to the exact pixel size they are shown at, for renderers that draw
+/// textured triangles slowly (SDL's software renderer): a piece of that size is a plain blended copy, and
+/// area-averaged downscaling looks better than bilinear sampling too. Filtering works on premultiplied
+/// colour, so transparent edges keep no dark fringe. Pieces unused for a while are freed.
+class ScaledSpriteCache {
+public:
+    explicit ScaledSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ScaledSpriteCache();
+    ScaledSpriteCache(const ScaledSpriteCache&) = delete;
+    ScaledSpriteCache& operator=(const ScaledSpriteCache&) = delete;
+
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        /// No transparent pixel: drawn at full opacity it needs no blending.
+        bool opaque = false;
+    };
+    /// The part `source` (sprite pixels) of the sprite at `width` × `height` pixels; null when it cannot be
+    /// made.
+    const Piece* Get(const Sprite& sprite, SDL_Rect source, int width, int height);
+    void EndFrame(uint64_t keepFrames = 300);
+    size_t Count() const { return entries_.size(); }
+
+    /// Resamples straight RGBA8 pixels (`pitch` pixels a row) to `w` × `h`, area-averaged when shrinking and
+    /// bilinear when growing; the result is straight RGBA8, `w` pixels a row.
+    static void Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, uint32_t* out);
+
+private:
+    struct Entry {
+        Piece piece;
+        uint64_t version = 0;
+        uint64_t lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    uint64_t frame_ = 1;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace Engine
