@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -110,7 +111,9 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     e.lastUsed = frame_;
     if (e.piece.texture && e.version == sprite.version) return &e.piece;
     if (e.piece.texture) SDL_DestroyTexture(e.piece.texture);
+    bytes_ -= e.bytes;
     e.piece = {};
+    e.bytes = 0;
     e.version = sprite.version;
 
     std::vector<uint32_t> scaled(size_t(width) * size_t(height));
@@ -123,22 +126,33 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     e.piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!e.piece.texture) return nullptr;
     SDL_UpdateTexture(e.piece.texture, nullptr, scaled.data(), width * 4);
+    e.bytes = scaled.size() * 4;
+    bytes_ += e.bytes;
     SDL_SetTextureBlendMode(e.piece.texture, SDL_BLENDMODE_BLEND);
     e.piece.opaque = opaque;
     return &e.piece;
 }
 
-void ScaledSpriteCache::EndFrame(uint64_t keepFrames) {
-    ++frame_;
-    if (frame_ % 120 != 0) return;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > keepFrames) {
-            if (it->second.piece.texture) SDL_DestroyTexture(it->second.piece.texture);
-            it = entries_.erase(it);
-        } else {
-            ++it;
+void ScaledSpriteCache::EndFrame(uint64_t keepFrames, size_t budgetBytes) {
+    auto drop = [&](auto it) {
+        bytes_ -= it->second.bytes;
+        if (it->second.piece.texture) SDL_DestroyTexture(it->second.piece.texture);
+        return entries_.erase(it);
+    };
+    if (bytes_ > budgetBytes) {
+        std::vector<std::pair<uint64_t, std::string>> byAge;
+        for (auto& [key, e] : entries_)
+            if (e.lastUsed < frame_) byAge.emplace_back(e.lastUsed, key);
+        std::sort(byAge.begin(), byAge.end());
+        for (auto& [used, key] : byAge) {
+            if (bytes_ <= budgetBytes / 2) break;
+            drop(entries_.find(key));
         }
     }
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();)
+        it = frame_ - it->second.lastUsed > keepFrames ? drop(it) : std::next(it);
 }
 
 }  // namespace Engine

@@ -28,8 +28,11 @@ public:
     /// The part `source` (sprite pixels) of the sprite at `width` × `height` pixels; null when it cannot be
     /// made.
     const Piece* Get(const Sprite& sprite, SDL_Rect source, int width, int height);
-    void EndFrame(uint64_t keepFrames = 300);
+    /// Frees pieces the last `keepFrames` frames did not use, and the least recently used beyond a budget of
+    /// texture bytes (a piece growing in an animation is a new size every frame).
+    void EndFrame(uint64_t keepFrames = 240, size_t budgetBytes = size_t(48) << 20);
     size_t Count() const { return entries_.size(); }
+    size_t Bytes() const { return bytes_; }
 
     /// Resamples straight RGBA8 pixels (`pitch` pixels a row) to `w` × `h`, area-averaged when shrinking and
     /// bilinear when growing; the result is straight RGBA8, `w` pixels a row.
@@ -38,11 +41,13 @@ public:
 private:
     struct Entry {
         Piece piece;
+        size_t bytes = 0;
         uint64_t version = 0;
         uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_;
     uint64_t frame_ = 1;
+    size_t bytes_ = 0;
     std::unordered_map<std::string, Entry> entries_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -69,6 +71,7 @@ const TextCache::LineTexture* TextCache::Line(const std::string& text, int pixel
             line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             line.width = surface->w;
             line.height = surface->h;
+            bytes_ += size_t(line.width) * size_t(line.height) * 4;
             SDL_FreeSurface(surface);
             if (line.texture) {
                 SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
@@ -79,17 +82,27 @@ const TextCache::LineTexture* TextCache::Line(const std::string& text, int pixel
     return line.texture ? &line : nullptr;
 }
 
-void TextCache::EndFrame(uint64_t keepFrames) {
-    ++frame_;
-    if (frame_ % 60 != 0) return;
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.lastUsed > keepFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = lines_.erase(it);
-        } else {
-            ++it;
+void TextCache::EndFrame(uint64_t keepFrames, size_t budgetBytes) {
+    auto drop = [&](auto it) {
+        bytes_ -= size_t(it->second.width) * size_t(it->second.height) * 4;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        return lines_.erase(it);
+    };
+    if (bytes_ > budgetBytes) {
+        // Oldest first, never a line this frame drew.
+        std::vector<std::pair<uint64_t, std::string>> byAge;
+        for (auto& [key, line] : lines_)
+            if (line.lastUsed < frame_) byAge.emplace_back(line.lastUsed, key);
+        std::sort(byAge.begin(), byAge.end());
+        for (auto& [used, key] : byAge) {
+            if (bytes_ <= budgetBytes / 2) break;
+            drop(lines_.find(key));
         }
     }
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = lines_.begin(); it != lines_.end();)
+        it = frame_ - it->second.lastUsed > keepFrames ? drop(it) : std::next(it);
     for (auto it = layouts_.begin(); it != layouts_.end();)
         it = frame_ - it->second.lastUsed > keepFrames ? layouts_.erase(it) : std::next(it);
 }

@@ -31,9 +31,11 @@ public:
     /// The texture of one line; null when the font cannot draw it.
     const LineTexture* Line(const std::string& text, int pixelSize, bool bold);
 
-    /// Frees what the last `keepFrames` frames did not use.
-    void EndFrame(uint64_t keepFrames = 240);
+    /// Frees what the last `keepFrames` frames did not use, and the least recently used lines beyond a
+    /// budget of texture bytes (a counting score makes a new line every frame).
+    void EndFrame(uint64_t keepFrames = 120, size_t budgetBytes = size_t(12) << 20);
     size_t TextureCount() const { return lines_.size(); }
+    size_t TextureBytes() const { return bytes_; }
 
     int Width(std::string_view line, int pixelSize, bool bold) override;
     int LineSkip(int pixelSize, bool bold) override;
@@ -47,6 +49,7 @@ private:
     SDL_Renderer* renderer_;
     FontSet& fonts_;
     uint64_t frame_ = 1;
+    size_t bytes_ = 0;
     std::unordered_map<std::string, LineTexture> lines_;
     std::unordered_map<std::string, CachedLayout> layouts_;
 };
