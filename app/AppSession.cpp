@@ -1,5 +1,6 @@
 #include "app/AppSession.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/AutomationCommands.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -13,7 +14,8 @@ namespace App {
 
 std::unique_ptr<AppSession> AppSession::Launch(const LaunchOptions& options,
                                                const std::filesystem::path& prefsFile,
-                                               std::unique_ptr<GameHost> host, std::string& error) {
+                                               std::unique_ptr<GameHost> host,
+                                               Engine::RecordingAudioOutput& sounds, std::string& error) {
     std::unique_ptr<AppSession> session(new AppSession());
     std::string why;
     session->store_ = Engine::PreferencesStore::Open(prefsFile, why);
@@ -33,9 +35,20 @@ std::unique_ptr<AppSession> AppSession::Launch(const LaunchOptions& options,
     Engine::ScreenshotCommand::Register(session->commands_, scene);
 
     session->host_ = std::move(host);
-    GameLaunch launch{scene, options, session->commands_, session->dump_};
+    GameLaunch launch{scene, options, session->commands_, session->dump_, sounds};
     error = session->host_->Build(launch);
     if (!error.empty()) return nullptr;
+    Engine::AutomationCommands::AddClosingDumpFields(session->dump_, scene, sounds);
+    return session;
+}
+
+std::unique_ptr<AppSession> AppSession::Launch(const LaunchOptions& options,
+                                               const std::filesystem::path& prefsFile,
+                                               std::unique_ptr<GameHost> host, std::string& error) {
+    auto sounds = std::make_unique<Engine::RecordingAudioOutput>();
+    Engine::RecordingAudioOutput& recorder = *sounds;
+    auto session = Launch(options, prefsFile, std::move(host), recorder, error);
+    if (session) session->ownSounds_ = std::move(sounds);
     return session;
 }
 

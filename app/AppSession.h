@@ -11,6 +11,7 @@ namespace Engine {
 class Scene;
 class PointerDispatcher;
 class PreferencesStore;
+class RecordingAudioOutput;
 }  // namespace Engine
 
 namespace App {
@@ -21,7 +22,13 @@ namespace App {
 class AppSession {
 public:
     /// Null with `error` set when the preferences file cannot be opened as ours (it is left untouched) or the
-    /// game refuses the launch.
+    /// game refuses the launch. `sounds` is the recorder that the `sounds` dump field reads; it must outlive
+    /// the session.
+    static std::unique_ptr<AppSession> Launch(const LaunchOptions& options,
+                                              const std::filesystem::path& prefsFile,
+                                              std::unique_ptr<GameHost> host,
+                                              Engine::RecordingAudioOutput& sounds, std::string& error);
+    /// The same with a recorder of the session's own (tools that do not read what played).
     static std::unique_ptr<AppSession> Launch(const LaunchOptions& options,
                                               const std::filesystem::path& prefsFile,
                                               std::unique_ptr<GameHost> host, std::string& error);
@@ -44,6 +51,7 @@ private:
 
     // Declared in the order they are made; they go in reverse, so the store outlives the scene (components
     // may still write preferences while they are destroyed) and the game host goes first.
+    std::unique_ptr<Engine::RecordingAudioOutput> ownSounds_;
     std::unique_ptr<Engine::PreferencesStore> store_;
     std::unique_ptr<Engine::Scene> scene_;
     std::unique_ptr<Engine::PointerDispatcher> dispatcher_;

@@ -10,6 +10,7 @@ namespace Engine {
 class Scene;
 class CommandRegistry;
 class DumpRegistry;
+class RecordingAudioOutput;
 }  // namespace Engine
 
 namespace App {
@@ -23,8 +24,12 @@ struct GameLaunch {
     /// The automation commands of this launch, with the engine's base set already in; the game registers its
     /// own (drag, ad, ...). Headless and scripted window runs use them; they live as long as the scene.
     Engine::CommandRegistry& commands;
-    /// The `dump` fields of this launch, `time` already in; the game adds its state in its order.
+    /// The `dump` fields of this launch, `time` already in; the game adds its state in its order. After
+    /// Build() the app closes the list with `buttons`, `sounds` and `haptics` unless the game added them
+    /// (Engine::AutomationCommands::AddClosingDumpFields).
     Engine::DumpRegistry& dump;
+    /// Every clip played, in either back end, for a game that reports sounds its own way.
+    Engine::RecordingAudioOutput& sounds;
 };
 
 /// The seam between the app and the game. The app owns start-up (command line, data folder, preferences,

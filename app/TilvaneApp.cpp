@@ -111,7 +111,7 @@ std::string TilvaneApp::StartUp() {
 
 bool TilvaneApp::Launch(std::unique_ptr<GameHost> host) {
     std::string error;
-    session_ = AppSession::Launch(options_, prefsFile_, std::move(host), error);
+    session_ = AppSession::Launch(options_, prefsFile_, std::move(host), recorder_, error);
     if (!session_) {
         Fail(error);
         return false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppSession.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Camera.h"
@@ -16,6 +17,11 @@ public:
         Engine::PlayerPrefs::SetInt("quits", Engine::PlayerPrefs::GetInt("quits") + 1);
     }
     void OnDestroy() override { Engine::PlayerPrefs::SetString("lastWords", "bye"); }
+};
+
+class AppSessionTest : public ::testing::Test {
+protected:
+    Engine::RecordingAudioOutput sounds_;
 };
 
 class TestHost : public GameHost {
@@ -37,45 +43,49 @@ public:
     }
 };
 
-TEST(AppSessionTest, TheGameBuildsIntoTheSceneAndExtendsCommandsAndDump) {
+TEST_F(AppSessionTest, TheGameBuildsIntoTheSceneAndExtendsCommandsAndDump) {
     EngineTests::TempFolder folder;
     auto host = std::make_unique<TestHost>();
     TestHost* seen = host.get();
     std::string error;
-    auto session = AppSession::Launch(LaunchOptions{}, folder / "prefs.sqlite3", std::move(host), error);
+    auto session =
+        AppSession::Launch(LaunchOptions{}, folder / "prefs.sqlite3", std::move(host), sounds_, error);
     ASSERT_TRUE(session) << error;
     EXPECT_TRUE(seen->sawCamera);
     EXPECT_TRUE(seen->sawBaseCommands);
     EXPECT_EQ(session->Commands().Execute(Engine::ScriptCommand("drag", {"0", "1", "2"})).AnswerJson(),
               nlohmann::ordered_json({{"dragged", true}}));
-    EXPECT_EQ(session->Dump().Build().dump(), R"({"time":0.0,"score":42})");
+    EXPECT_EQ(session->Dump().Fields(),
+              (std::vector<std::string>{"time", "score", "buttons", "sounds", "haptics"}))
+        << "the engine's closing fields come after the game's";
 }
 
-TEST(AppSessionTest, QuitGoesOutOnceAndTheStoreOutlivesTheScene) {
+TEST_F(AppSessionTest, QuitGoesOutOnceAndTheStoreOutlivesTheScene) {
     EngineTests::TempFolder folder;
     std::string error;
     {
         auto session = AppSession::Launch(LaunchOptions{}, folder / "prefs.sqlite3",
-                                          std::make_unique<TestHost>(), error);
+                                          std::make_unique<TestHost>(), sounds_, error);
         ASSERT_TRUE(session) << error;
         session->Scene().RunFrame(1.0 / 60.0);
         session->Quit();
         session->Quit();
     }
     EXPECT_EQ(Engine::PlayerPrefs::Store(), nullptr) << "the closed store is detached";
-    auto reopened =
-        AppSession::Launch(LaunchOptions{}, folder / "prefs.sqlite3", std::make_unique<TestHost>(), error);
+    auto reopened = AppSession::Launch(LaunchOptions{}, folder / "prefs.sqlite3",
+                                       std::make_unique<TestHost>(), sounds_, error);
     ASSERT_TRUE(reopened) << error;
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("quits"), 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetString("lastWords"), "bye") << "written while the scene was torn down";
 }
 
-TEST(AppSessionTest, AGameThatRefusesTheLaunchGivesNoSession) {
+TEST_F(AppSessionTest, AGameThatRefusesTheLaunchGivesNoSession) {
     EngineTests::TempFolder folder;
     auto host = std::make_unique<TestHost>();
     host->refusal = "no such board";
     std::string error;
-    EXPECT_FALSE(AppSession::Launch(LaunchOptions{}, folder / "prefs.sqlite3", std::move(host), error));
+    EXPECT_FALSE(
+        AppSession::Launch(LaunchOptions{}, folder / "prefs.sqlite3", std::move(host), sounds_, error));
     EXPECT_EQ(error, "no such board");
     EXPECT_EQ(Engine::PlayerPrefs::Store(), nullptr);
     EXPECT_EQ(Engine::Scene::Active(), nullptr);

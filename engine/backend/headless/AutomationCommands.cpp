@@ -2,12 +2,14 @@
 
 #include <limits>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/CommandError.h"
 #include "engine/backend/headless/CommandRegistry.h"
 #include "engine/backend/headless/DumpRegistry.h"
 #include "engine/backend/headless/SceneInspector.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/Canvas.h"
@@ -180,7 +182,39 @@ void RegisterPrefs(CommandRegistry& commands) {
     });
 }
 
+Json HapticJson(const VibrationRecord& r) {
+    switch (r.kind) {
+        case VibrationRecord::Kind::OneShot:
+            return Json{{"kind", "oneShot"}, {"milliseconds", r.milliseconds}};
+        case VibrationRecord::Kind::Pattern:
+            return Json{{"kind", "pattern"},
+                        {"timings", r.timings},
+                        {"amplitudes", r.amplitudes},
+                        {"repeat", r.repeat}};
+        case VibrationRecord::Kind::Cancel:
+            break;
+    }
+    return Json{{"kind", "cancel"}};
+}
+
 }  // namespace
+
+void AutomationCommands::AddClosingDumpFields(DumpRegistry& dump, const Scene& scene,
+                                              RecordingAudioOutput& sounds) {
+    dump.Add("buttons", [&scene] { return Json(SceneInspector::ReachableButtons(scene)); });
+    dump.Add("sounds", [&sounds] {
+        Json played = Json::array();
+        for (const auto& p : sounds.Take())
+            played.push_back(Json{{"name", p.name}, {"volume", SceneInspector::Rounded(p.volume, 4)}});
+        return played;
+    });
+    dump.Add("haptics", [] {
+        Json requests = Json::array();
+        for (const auto& r : Vibrator::Records()) requests.push_back(HapticJson(r));
+        Vibrator::ClearRecords();
+        return requests;
+    });
+}
 
 void AutomationCommands::Register(CommandRegistry& commands, DumpRegistry& dump, Scene& scene) {
     RegisterTime(commands);

@@ -4,6 +4,7 @@ namespace Engine {
 
 class CommandRegistry;
 class DumpRegistry;
+class RecordingAudioOutput;
 class Scene;
 
 /// The automation commands the engine serves without knowing the game:
@@ -29,6 +30,13 @@ public:
     static constexpr long long MaxFrames = 216000;
 
     static void Register(CommandRegistry& commands, DumpRegistry& dump, Scene& scene);
+
+    /// The dump fields that close every dump, added after the game's own unless it has defined them:
+    /// `buttons` (SceneInspector::ReachableButtons), `sounds` ([{name, volume}] played since the last dump,
+    /// from `sounds`) and `haptics` (the vibrator's requests since the last dump: {kind: "oneShot",
+    /// milliseconds}, {kind: "pattern", timings, amplitudes, repeat} or {kind: "cancel"}). `scene` and
+    /// `sounds` must outlive `dump`.
+    static void AddClosingDumpFields(DumpRegistry& dump, const Scene& scene, RecordingAudioOutput& sounds);
 };
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -61,6 +62,41 @@ std::optional<Rect> SceneInspector::CanvasRect(const SceneObject& object) {
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
     return Rect{minX, minY, maxX - minX, maxY - minY};
+}
+
+namespace {
+
+// The object whose click handler a press on `element` reaches: the nearest one up from it with an enabled
+// click handler on an active object, as the dispatcher resolves it.
+const SceneObject* ClickTarget(const SceneObject* element) {
+    for (const SceneObject* o = element; o; o = o->Parent())
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            const Component* c = o->ComponentAt(i);
+            if (dynamic_cast<const IPointerClickHandler*>(c) && c->IsActiveAndEnabled() &&
+                !c->IsDestroyRequested())
+                return o;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> SceneInspector::ReachableButtons(const Scene& scene) {
+    std::vector<std::string> names;
+    PointerDispatcher* dispatcher = PointerDispatcher::Current();
+    Canvas* canvas = Canvas::Main();
+    if (!dispatcher || !dispatcher->Enabled() || !canvas) return names;
+    DepthFirst(scene, [&](SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return false;
+        const Button* button = o.GetComponent<Button>();
+        if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
+        auto rect = CanvasRect(o);
+        if (!rect) return false;
+        SceneObject* hit = dispatcher->Raycast(canvas->CanvasTopLeftToScreen(rect->Center()));
+        if (hit && ClickTarget(hit) == &o) names.push_back(o.Name());
+        return false;
+    });
+    return names;
 }
 
 nlohmann::ordered_json SceneInspector::Inspect(const SceneObject& object) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -29,6 +30,11 @@ public:
     /// the UI groups above), `interactable` its button's (else the UI groups'), `rect` {x, y, width, height}
     /// or null.
     static nlohmann::ordered_json Inspect(const SceneObject& object);
+
+    /// The names of the buttons a tap could reach now, in hierarchy order: enabled and interactable on an
+    /// active object, with the dispatcher enabled, and the topmost touch-receiving element at the button's
+    /// centre leading to it as its click handler (nothing covers it).
+    static std::vector<std::string> ReachableButtons(const Scene& scene);
 
     /// Rounds to `decimals` places for reports, so that float noise does not show (0.1 + 0.2 reads 0.3).
     static double Rounded(double value, int decimals);

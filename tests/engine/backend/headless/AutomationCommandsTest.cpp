@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/AutomationCommands.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/Button.h"
@@ -130,6 +132,43 @@ TEST(AutomationCommandsTest, ClockCommandsMoveThePlatformDateTimeWithoutRunningF
     EXPECT_EQ(Clock::Now().ToIso(), "2024-02-28T00:00:30");
     EXPECT_EQ(h.frames, 0);
     Clock::SetFollowsRealClock(true);
+}
+
+TEST(AutomationCommandsTest, ButtonsListsOnlyTheButtonsATapCouldReachNow) {
+    ButtonScene s;
+    RecordingAudioOutput sounds;
+    AutomationCommands::AddClosingDumpFields(s.dump, s.ui.scene, sounds);
+    auto buttons = [&] {
+        EXPECT_EQ(s.Run("dump buttons\n"), Outcome::EndOfInput);
+        return s.Lines().back()["buttons"];
+    };
+    EXPECT_EQ(buttons(), json::array({"PlayButton"}));
+    SceneObject* cover = s.ui.AddImage("Cover", nullptr, {100, 200}, {50, 50});
+    EXPECT_EQ(buttons(), json::array()) << "covered at its centre";
+    cover->SetActive(false);
+    EXPECT_EQ(buttons(), json::array({"PlayButton"}));
+    s.button->SetInteractable(false);
+    EXPECT_EQ(buttons(), json::array());
+    s.button->SetInteractable(true);
+    s.ui.dispatcher->SetEnabled(false);
+    EXPECT_EQ(buttons(), json::array()) << "no tap reaches anything while the dispatcher is off";
+}
+
+TEST(AutomationCommandsTest, SoundsAndHapticsReportWhatHappenedSinceTheLastDump) {
+    RunnerHarness h;
+    RecordingAudioOutput sounds;
+    AutomationCommands::AddClosingDumpFields(h.dump, h.ui.scene, sounds);
+    Vibrator::ClearRecords();
+    sounds.PlayOneShot(AudioClip{"shape_place", nullptr}, 0.5f);
+    Vibrator::Vibrate(40);
+    Vibrator::VibratePattern({0, 20, 30, 20}, {}, -1);
+    EXPECT_EQ(h.Run("dump sounds haptics\ndump sounds haptics\n"), Outcome::EndOfInput);
+    auto lines = h.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], json::parse(R"({"sounds": [{"name": "shape_place", "volume": 0.5}],
+        "haptics": [{"kind": "oneShot", "milliseconds": 40},
+                    {"kind": "pattern", "timings": [0, 20, 30, 20], "amplitudes": [], "repeat": -1}]})"));
+    EXPECT_EQ(lines[1], json::parse(R"({"sounds": [], "haptics": []})"));
 }
 
 // Records what the application and the back button tell it.
