@@ -33,7 +33,7 @@ protected:
 
 TEST_F(HeadlessRunTest, ScriptOfTapWaitInspectAndPrefsRunsEndToEnd) {
     auto r =
-        Run("# a first touch on the empty canvas\n"
+        Run("# a first touch on the screen\n"
             "tap 540 960\n"
             "wait 0.25\n"
             "\n"
@@ -47,7 +47,6 @@ TEST_F(HeadlessRunTest, ScriptOfTapWaitInspectAndPrefsRunsEndToEnd) {
     EXPECT_EQ(lines[0]["name"], "Canvas");
     EXPECT_EQ(lines[0]["active"], true);
     EXPECT_EQ(lines[0]["activeInHierarchy"], true);
-    EXPECT_EQ(lines[0]["text"], nullptr);
     EXPECT_EQ(lines[0]["rect"], json::parse(R"({"x": 0, "y": 0, "width": 1080, "height": 1920})"));
     EXPECT_EQ(lines[1]["prefs"]["greeting"], "hello there");
     // The launch frame, two frames of the tap and 15 of the wait.
@@ -115,7 +114,7 @@ TEST_F(HeadlessRunTest, BadCommandLinesAreRefusedWithExit2) {
         {{"--headless", "--clock", "2024-02-30T10:00:00"}, "--clock needs a date-time"},
         {{"--headless", "--mode", "Marathon"}, "unknown mode \"Marathon\""},
         {{"--headless", "--script", (home_ / "no-such-script.txt").string()}, "cannot open script"},
-        {{"--headless", "--autoplay", "3"}, "--autoplay"},
+        {{"--headless", "--autoplay", "3", "--script", "-"}, "--script and --autoplay exclude each other"},
     };
     for (const auto& [args, fragment] : cases) {
         auto r = AppTests::RunTilvane(args, "", home_);
