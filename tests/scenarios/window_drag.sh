@@ -40,7 +40,8 @@ done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "Xvfb did not come up: skipped"; exit 77; }
 
 mkfifo "$work/commands"
-SDL_AUDIODRIVER=dummy "$tilvane" --data-dir "$work/data" --window 540x960 --mode Classic --seed 11 --script - \
+# The software renderer: the picture the screenshots show, without a GL driver's own allocations.
+SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$tilvane" --data-dir "$work/data" --window 540x960 --mode Classic --seed 11 --script - \
     <"$work/commands" >"$work/answers" 2>"$work/errors" &
 app=$!
 exec 3>"$work/commands"
