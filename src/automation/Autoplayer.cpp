@@ -103,9 +103,15 @@ Engine::CommandResult Autoplayer::Wait() {
 }
 
 Engine::CommandResult Autoplayer::Move() {
+    GamePlayUI* ui = GameView::Controller();
+    const int orientations = ui && ui->currentModeSettings.allowRotation ? 4 : 1;
     std::vector<MoveChooser::Shape> shapes;
     for (int i = 0; i < GameView::SlotCount(); ++i)
-        if (const BlockShape* shape = GameView::HeldShape(i)) shapes.push_back({i, ShapeFootprint::Of(*shape)});
+        if (const BlockShape* shape = GameView::HeldShape(i)) {
+            MoveChooser::Shape seen{i, {}};
+            for (int turns = 0; turns < orientations; ++turns) seen.orientations.push_back(ShapeFootprint::Of(*shape, turns));
+            shapes.push_back(std::move(seen));
+        }
     std::optional<MoveChooser::Move> move = MoveChooser::Choose(ReadBoard(), shapes);
     // Nothing fits, or the tray waits for its refill: the game's own fit check decides what comes next.
     if (!move) return Wait();
@@ -116,6 +122,8 @@ Engine::CommandResult Autoplayer::Move() {
         failed_ = true;
         return Engine::CommandResult::Failure("autoplay: " + error);
     }
+    // A turn first; the shape settles back in its slot before the bot looks again.
+    if (move->turns > 0) return gesture->Tap();
     const int before = Placed();
     return gesture->Perform(true, [this, before] {
         if (Placed() > before) {

@@ -80,6 +80,13 @@ Engine::CommandResult DragGesture::Perform(bool release, Engine::CommandResult::
     return RunFrom(std::move(frames), 0, std::move(after));
 }
 
+Engine::CommandResult DragGesture::Tap(Engine::CommandResult::Call after) const {
+    auto frames = std::make_shared<Frames>();
+    frames->push_back({{Engine::PointerAction::Down, press_}});
+    frames->push_back({{Engine::PointerAction::Up, press_}});
+    return RunFrom(std::move(frames), 0, std::move(after));
+}
+
 Engine::CommandResult DragGesture::RunFrom(std::shared_ptr<const Frames> frames, size_t index,
                                            Engine::CommandResult::Call after) {
     if (index == frames->size()) return after ? after() : Engine::CommandResult();

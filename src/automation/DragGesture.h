@@ -25,6 +25,9 @@ public:
     /// Queues the gesture's pointer events frame by frame; `release` false leaves the finger down on the
     /// target. Then runs `after`, if given.
     Engine::CommandResult Perform(bool release, Engine::CommandResult::Call after = nullptr) const;
+    /// Instead of the drag, a quick tap where it would press (down, a frame, up): in a mode that lets the
+    /// player turn shapes, the shape turns a quarter turn clockwise. Then runs `after`, if given.
+    Engine::CommandResult Tap(Engine::CommandResult::Call after = nullptr) const;
 
     /// Canvas points (1080 × 1920 reference, origin top left).
     Engine::Vector2 PressPoint() const { return press_; }

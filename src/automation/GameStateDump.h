@@ -1,5 +1,5 @@
 #pragma once
-#include <cstddef>
+#include <string>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -9,26 +9,21 @@ class DumpRegistry;
 namespace Tilvane {
 
 class BlockShape;
-class PlayedSoundsRecorder;
 
 /// The game's fields of the `dump` command, in this order: `screenStack` and `popupQueue` (empty until the
 /// screens exist), `mode` (null before a game), `boardSize`, `gridData` (the saved-game row texts),
 /// `bombs`, `highlightingRows`, `highlightingColumns`, `tray`, `score`, `bestScore`, `linesCompleted`,
-/// `rescueDone`, `gems`, `timer`, `inputOpen`, `buttons` (the active buttons a tap could reach now),
-/// `sounds` and `haptics` (what played since the last dump that reported them).
+/// `rescueDone`, `gems`, `timer` and `inputOpen`. The application closes the list with `buttons`, `sounds`
+/// and `haptics`.
 class GameStateDump {
 public:
-    /// `sounds` must outlive `dump`'s use.
-    static void Register(Engine::DumpRegistry& dump, PlayedSoundsRecorder& sounds);
+    static void Register(Engine::DumpRegistry& dump);
 
     /// One row of the board as the saved game writes it: "True-<tag>" for a free cell, "False-<tag>" for
     /// an occupied one, joined by ",".
     static std::string RowText(int row);
     /// A tray slot: null when empty, else {isAdvanceShape, shapeName, shapeRotation, opacity, cells}.
     static nlohmann::ordered_json Slot(const BlockShape* shape);
-    static nlohmann::ordered_json Buttons();
-    /// The vibrations asked for since the last call.
-    static nlohmann::ordered_json NewHaptics(size_t& reported);
 };
 
 }  // namespace Tilvane

@@ -55,25 +55,41 @@ long MoveChooser::Value(const BoardMask& after, int lines, int cells, int strand
     return 1000L * lines * lines + 500L * lines - 4 * edges - 40 * walledIn - 3000L * stranded + 2 * cells;
 }
 
+namespace {
+
+constexpr long kTurnCost = 1;
+
+bool FitsInAnyOrientation(const BoardMask& board, const MoveChooser::Shape& shape) {
+    for (const auto& cells : shape.orientations)
+        if (board.FitsAnywhere(cells)) return true;
+    return false;
+}
+
+}  // namespace
+
 std::optional<MoveChooser::Move> MoveChooser::Choose(const BoardMask& board, const std::vector<Shape>& shapes) {
     std::optional<Move> best;
     long bestValue = 0;
     const int n = board.Size();
     for (size_t i = 0; i < shapes.size(); ++i)
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                if (!board.Fits(shapes[i].cells, r, c)) continue;
-                BoardMask after = board;
-                const int lines = after.Place(shapes[i].cells, r, c);
-                int stranded = 0;
-                for (size_t j = 0; j < shapes.size(); ++j)
-                    if (j != i && !after.FitsAnywhere(shapes[j].cells)) ++stranded;
-                const long value = Value(after, lines, static_cast<int>(shapes[i].cells.size()), stranded);
-                if (!best || value > bestValue) {
-                    best = Move{shapes[i].slot, r, c};
-                    bestValue = value;
+        for (size_t turns = 0; turns < shapes[i].orientations.size(); ++turns) {
+            const std::vector<CellOffset>& cells = shapes[i].orientations[turns];
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < n; ++c) {
+                    if (!board.Fits(cells, r, c)) continue;
+                    BoardMask after = board;
+                    const int lines = after.Place(cells, r, c);
+                    int stranded = 0;
+                    for (size_t j = 0; j < shapes.size(); ++j)
+                        if (j != i && !FitsInAnyOrientation(after, shapes[j])) ++stranded;
+                    const long value = Value(after, lines, static_cast<int>(cells.size()), stranded) -
+                                       kTurnCost * static_cast<long>(turns);
+                    if (!best || value > bestValue) {
+                        best = Move{shapes[i].slot, static_cast<int>(turns), r, c};
+                        bestValue = value;
+                    }
                 }
-            }
+        }
     return best;
 }
 

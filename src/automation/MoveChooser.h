@@ -33,16 +33,21 @@ class MoveChooser {
 public:
     struct Shape {
         int slot = 0;
-        std::vector<CellOffset> cells;
+        /// The cells as the shape lies now, then (where the mode lets the player turn shapes) after one, two
+        /// and three quarter turns clockwise.
+        std::vector<std::vector<CellOffset>> orientations;
     };
     struct Move {
         int slot = 0;
+        /// Quarter turns clockwise to give the shape before the drag.
+        int turns = 0;
         int row = 0;
         int column = 0;
         bool operator==(const Move&) const = default;
     };
 
-    /// Nothing when no shape fits anywhere.
+    /// Nothing when no shape fits anywhere. A turn costs a little, so a shape is turned only for a better
+    /// place; the value of the other shapes' room counts their orientations too.
     static std::optional<Move> Choose(const BoardMask& board, const std::vector<Shape>& shapes);
     /// The value of the board after a move that cleared `lines` lines, with `stranded` tray shapes left that
     /// fit nowhere on it.

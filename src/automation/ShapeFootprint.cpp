@@ -14,7 +14,7 @@ int ShapeFootprint::QuarterTurns(const BlockShape& shape) {
     return static_cast<int>(std::lround(z / 90.0f)) % 4;
 }
 
-std::vector<CellOffset> ShapeFootprint::Of(const BlockShape& shape) {
+std::vector<CellOffset> ShapeFootprint::Of(const BlockShape& shape, int clockwiseTurns) {
     const Engine::SceneObject* object = shape.GetSceneObject();
     std::vector<bool> active;
     const size_t cells = static_cast<size_t>(std::max(0, shape.rowSize * shape.columnSize));
@@ -22,7 +22,7 @@ std::vector<CellOffset> ShapeFootprint::Of(const BlockShape& shape) {
         const Engine::SceneObject* child = object->Child(i);
         active.push_back(child && child->ActiveSelf());
     }
-    return Of(shape.rowSize, shape.columnSize, active, QuarterTurns(shape));
+    return Of(shape.rowSize, shape.columnSize, active, QuarterTurns(shape) - clockwiseTurns);
 }
 
 std::vector<CellOffset> ShapeFootprint::Of(int rowSize, int columnSize, const std::vector<bool>& active,

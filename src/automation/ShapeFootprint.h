@@ -18,8 +18,8 @@ struct CellOffset {
 class ShapeFootprint {
 public:
     /// The offsets of the shape's cells in child order; the first is always (0, 0). Empty for a shape
-    /// without active cells.
-    static std::vector<CellOffset> Of(const BlockShape& shape);
+    /// without active cells. `clockwiseTurns` more quarter turns clockwise (a player's taps) are added first.
+    static std::vector<CellOffset> Of(const BlockShape& shape, int clockwiseTurns = 0);
     /// The same for a grid of `rowSize` × `columnSize` cells whose `active` ones form the shape, turned
     /// counter-clockwise on screen by `quarterTurns` quarter turns.
     static std::vector<CellOffset> Of(int rowSize, int columnSize, const std::vector<bool>& active,

@@ -2,13 +2,11 @@
 
 #include "engine/backend/headless/LineSource.h"
 #include "src/automation/Autoplayer.h"
-#include "src/automation/GameAutomation.h"
+#include "src/automation/DragCommand.h"
+#include "src/automation/GameStateDump.h"
 #include "src/scene/TilvaneScene.h"
 
 namespace Tilvane {
-
-TilvaneGameHost::TilvaneGameHost() = default;
-TilvaneGameHost::~TilvaneGameHost() = default;
 
 std::vector<std::string> TilvaneGameHost::ModeNames() {
     std::vector<std::string> names;
@@ -30,7 +28,8 @@ std::string TilvaneGameHost::Build(Engine::Scene& scene, Engine::CommandRegistry
 
     std::string error = TilvaneScene::Build(scene);
     if (!error.empty()) return error;
-    automation_ = std::make_unique<GameAutomation>(commands, dump);
+    DragCommand::Register(commands);
+    GameStateDump::Register(dump);
     if (autoplayer_) autoplayer_->Register(commands);
 
     if (!TilvaneScene::EnterGame(entered)) return "the " + GameModeName(entered) + " game could not be started";

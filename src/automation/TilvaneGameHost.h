@@ -14,18 +14,12 @@ class Scene;
 namespace Tilvane {
 
 class Autoplayer;
-class GameAutomation;
 
 /// The game as the application launches it, one host per launch: authors the scene, enters the mode asked
 /// for (Classic when none is), and serves the game's automation commands and dump fields; it also makes the
 /// command source of a bot run. The application's side of the seam forwards its calls here.
 class TilvaneGameHost {
 public:
-    TilvaneGameHost();
-    ~TilvaneGameHost();
-    TilvaneGameHost(const TilvaneGameHost&) = delete;
-    TilvaneGameHost& operator=(const TilvaneGameHost&) = delete;
-
     /// The names a launch may ask for, spelt as the modes are named.
     static std::vector<std::string> ModeNames();
 
@@ -39,7 +33,6 @@ public:
 
 private:
     std::shared_ptr<Autoplayer> autoplayer_;
-    std::unique_ptr<GameAutomation> automation_;
 };
 
 }  // namespace Tilvane

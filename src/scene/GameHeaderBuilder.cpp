@@ -45,7 +45,7 @@ void GameHeaderBuilder::BuildPauseButton(Engine::Scene& scene, Engine::SceneObje
     Engine::SceneObject* pause = UiBuilder::Rect(scene, "PauseButton", screen,
                                                  UiPlacement::At(kTopLeft, L::kPausePosition,
                                                                  {L::kPauseSize, L::kPauseSize}));
-    Engine::Button* button = UiBuilder::AddButton(pause, "button_blue");
+    Engine::Button* button = UiBuilder::AddButton(pause, "button_flat");
     // The pause window comes with the screens; until then the press is gated and answered like any button's.
     button->AddListener([] {
         if (GamePlayUI* ui = GamePlayUI::Instance()) ui->OnPauseButtonPressed();
@@ -58,22 +58,23 @@ void GameHeaderBuilder::BuildPauseButton(Engine::Scene& scene, Engine::SceneObje
 void GameHeaderBuilder::BuildGemsPill(Engine::Scene& scene, Engine::SceneObject* screen) {
     Engine::SceneObject* pill =
         UiBuilder::Rect(scene, "GemsPill", screen, UiPlacement::At(kTopRight, L::kGemsPosition, L::kGemsSize));
-    UiBuilder::AddImage(pill, "pill", "#111a36");
-    UiBuilder::AddImage(UiBuilder::Rect(scene, "GemIcon", pill, UiPlacement::At({0, 0.5f}, {48, 0}, {52, 52})),
+    UiBuilder::AddImage(pill, "pill");
+    UiBuilder::AddImage(UiBuilder::Rect(scene, "GemIcon", pill, UiPlacement::At({0, 0.5f}, {50, 0}, {54, 54})),
                         "gem");
+    // The amount starts just right of the gem, as a balance reads.
     UiPlacement amount = UiPlacement::Stretch();
     amount.size = {-100, 0};
-    amount.position = {38, 0};
+    amount.position = {42, 0};
     UiBuilder::AddText(UiBuilder::Rect(scene, "GemsText", pill, amount), "0",
-                       UiTextStyle{44, true, Engine::Color::White(), Engine::TextAnchor::MiddleCenter});
+                       UiTextStyle{44, true, Engine::Color::White(), Engine::TextAnchor::MiddleLeft});
 }
 
 TimeModeProgresssBar* GameHeaderBuilder::BuildTimer(Engine::Scene& scene, Engine::SceneObject* screen) {
     Engine::SceneObject* bar =
         UiBuilder::Rect(scene, "TimerBar", screen, UiPlacement::At(kTop, {0, L::kTimerY}, L::kTimerSize));
-    UiBuilder::AddImage(bar, "pill", "#111a36");
-    Engine::Image* fill = UiBuilder::AddImage(UiBuilder::Rect(scene, "TimerFill", bar, UiPlacement::Stretch(3)),
-                                              "pill", "#48dbfb");
+    UiBuilder::AddImage(bar, "pill");
+    Engine::Image* fill = UiBuilder::AddImage(UiBuilder::Rect(scene, "TimerFill", bar, UiPlacement::Stretch(4)),
+                                              "white", "#48dbfb");
     fill->SetType(Engine::Image::Type::Filled);
     fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     auto* timer = bar->AddComponent<TimeModeProgresssBar>();

@@ -193,7 +193,8 @@ def play(binary, assets, data_dir, seed):
                     expect((s is None) == (after["tray"][i] is None) and
                            (s is None or s["shapeName"] == after["tray"][i]["shapeName"]),
                            f"{where}: slot {i} changed")
-        expect("shape_place" in after["sounds"], f"{where}: no place sound in {after['sounds']}")
+        sounds = [played["name"] for played in after["sounds"]]
+        expect("shape_place" in sounds, f"{where}: no place sound in {sounds}")
         check_tray(after, grids)
         check_dimming(after)
         before = after
