@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include <SDL.h>
 
@@ -21,7 +22,33 @@ SdlAudioOutput::~SdlAudioOutput() {
     }
 }
 
+namespace {
+
+// Without a sound card or a sound server, SDL's probe only makes the ALSA library print a page of errors
+// before it fails; look first. A driver named in SDL_AUDIODRIVER is always tried.
+bool NothingToPlayOn() {
+#ifdef __linux__
+    if (SDL_getenv("SDL_AUDIODRIVER") || SDL_getenv("PULSE_SERVER")) return false;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return false;
+    if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR")) {
+        std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
+            return false;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
 bool SdlAudioOutput::Open(std::string* error) {
+    if (NothingToPlayOn()) {
+        if (error) *error = "no sound device (no sound card and no sound server)";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("no sound device (") + SDL_GetError() + ")";
         return false;
