@@ -20,6 +20,9 @@ using L = GameScreenLayout;
 
 GamePlayUI* GameScreen::Build(Engine::Scene& scene, Engine::SceneObject* canvas) {
     Engine::SceneObject* screen = UiBuilder::Rect(scene, "GameScreen", canvas, UiPlacement::Stretch());
+    // The controller first: parts made below may look it up as they are created.
+    auto* controller = screen->AddComponent<GamePlayUI>();
+    auto* scoreManager = screen->AddComponent<ScoreManager>();
     UiBuilder::AddImage(UiBuilder::Rect(scene, "Background", screen, UiPlacement::Stretch()), "background");
 
     // Copied by the board at run time, never shown themselves.
@@ -34,12 +37,10 @@ GamePlayUI* GameScreen::Build(Engine::Scene& scene, Engine::SceneObject* canvas)
     // Drawn last but one: the templates holder stays at the end, where it is never drawn.
     templates->SetAsLastSibling();
 
-    auto* scoreManager = screen->AddComponent<ScoreManager>();
     scoreManager->txtScore = header.txtScore;
     scoreManager->txtBestScore = header.txtBestScore;
     scoreManager->scoreAnimator = floating;
 
-    auto* controller = screen->AddComponent<GamePlayUI>();
     controller->gamePlay = gamePlay;
     controller->scoreManager = scoreManager;
     controller->timeModeProgresssBar = header.timer;

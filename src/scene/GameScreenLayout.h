@@ -13,7 +13,7 @@ struct GameScreenLayout {
     // Header, pinned to the top edge.
     static constexpr Engine::Vector2 kPausePosition{95, -125};
     static constexpr float kPauseSize = 112;
-    static constexpr float kPauseIconSize = 60;
+    static constexpr float kPauseIconSize = 76;
     static constexpr float kBestY = -128;
     static constexpr float kBestGap = 12;
     static constexpr int kBestFontSize = 40;

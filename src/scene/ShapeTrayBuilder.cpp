@@ -1,10 +1,9 @@
 #include "src/scene/ShapeTrayBuilder.h"
 
-#include <string>
-
 #include "engine/core/Scene.h"
 #include "src/game/BlockShapePlacementChecker.h"
 #include "src/game/BlockShapesController.h"
+#include "src/game/GameScreenBuilder.h"
 #include "src/game/ShapeContainer.h"
 #include "src/scene/GameScreenLayout.h"
 #include "src/scene/UiBuilder.h"
@@ -25,11 +24,9 @@ BlockShapesController* ShapeTrayBuilder::Build(Engine::Scene& scene, Engine::Sce
 
     const float first = -(kSlotCount - 1) * L::kSlotPitch / 2;
     for (int i = 0; i < kSlotCount; ++i) {
-        Engine::SceneObject* slot =
-            UiBuilder::Rect(scene, "TraySlot" + std::to_string(i), tray,
-                            UiPlacement::At({0.5f, 0.5f}, {first + i * L::kSlotPitch, 0}, {L::kSlotSize, L::kSlotSize}));
-        UiBuilder::AddImage(slot, "tray_slot");
-        controller->allShapeContainers.emplace_back(slot->AddComponent<ShapeContainer>());
+        ShapeContainer* slot = GameScreenBuilder::CreateShapeContainer(tray, i, first + i * L::kSlotPitch, L::kSlotSize);
+        UiBuilder::AddImage(slot->GetSceneObject(), "tray_slot");
+        controller->allShapeContainers.emplace_back(slot);
     }
     return controller;
 }

@@ -9,8 +9,9 @@ namespace Tilvane {
 
 class BlockShapesController;
 
-/// The tray below the board: three rounded slots, each a `ShapeContainer`, on an object that carries the
-/// `BlockShapesController` and its `BlockShapePlacementChecker`.
+/// The tray below the board: three rounded slots, each a `ShapeContainer` named "ShapeContainer0" to
+/// "ShapeContainer2" from the left, on an object "Tray" that carries the `BlockShapesController` and its
+/// `BlockShapePlacementChecker`.
 class ShapeTrayBuilder {
 public:
     static constexpr int kSlotCount = 3;

@@ -3,15 +3,12 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "src/feedback/AudioController.h"
-#include "src/feedback/UIFeedback.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/GameScreenBuilder.h"
 #include "src/game/InputManager.h"
-#include "src/profile/ProfileManager.h"
 #include "src/scene/GameScreen.h"
 #include "src/scene/GameScreenLayout.h"
 #include "src/scene/UiBuilder.h"
-#include "src/themes/ThemeManager.h"
 #include "src/ui/CanvasScaleHandler.h"
 
 namespace Tilvane {
@@ -20,7 +17,6 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     if (Engine::Camera* camera = Engine::Camera::Main()) camera->SetBackgroundColor(UiBuilder::Hex("#0d1431"));
     // Every launch starts with the gate open, also a scripted relaunch after a game that closed it.
     InputManager::isTouchAvailable = true;
-    BuildManagers(scene);
 
     Engine::SceneObject* canvas = scene.CreateObject("Canvas", nullptr, true);
     // The scaler first: the canvas sizes itself from it as soon as it wakes.
@@ -28,20 +24,13 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     scaler->SetReferenceResolution(GameScreenLayout::kReference);
     canvas->AddComponent<CanvasScaleHandler>();
     canvas->AddComponent<Engine::Canvas>();
+    // The managers before the screens, whose parts look them up as they are made.
+    GameScreenBuilder::CreateManagers(canvas);
 
     GamePlayUI* controller = GameScreen::Build(scene, canvas);
     if (controller->gamePlaySettings) return {};
     return controller->settingsError.empty() ? "the \"GamePlaySettings\" asset could not be loaded"
                                              : controller->settingsError;
-}
-
-void TilvaneScene::BuildManagers(Engine::Scene& scene) {
-    Engine::SceneObject* managers = scene.CreateObject("Managers");
-    managers->AddComponent<InputManager>();
-    managers->AddComponent<ThemeManager>();
-    managers->AddComponent<ProfileManager>();
-    managers->AddComponent<AudioController>();
-    managers->AddComponent<UIFeedback>();
 }
 
 bool TilvaneScene::EnterGame(GameMode mode) {

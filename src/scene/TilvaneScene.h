@@ -24,9 +24,6 @@ public:
 
     /// The mode a launch plays when it does not ask for one.
     static constexpr GameMode kLaunchMode = GameMode::Classic;
-
-private:
-    static void BuildManagers(Engine::Scene& scene);
 };
 
 }  // namespace Tilvane
