@@ -1,0 +1,119 @@
+#include "tests/scene/GameSceneFixture.h"
+
+#include <sstream>
+
+#include "app/StartupAssets.h"
+#include "engine/backend/headless/AutomationCommands.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/headless/ScriptRunner.h"
+#include "engine/backend/headless/TextLineSource.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "src/automation/GameView.h"
+#include "src/game/Block.h"
+#include "src/game/BlockShape.h"
+#include "src/game/BlockShapesController.h"
+#include "src/game/GamePlaySettingsLoader.h"
+#include "src/game/GamePlayUI.h"
+#include "src/game/ShapeContainer.h"
+
+namespace Tilvane::Testing {
+
+std::string GameSceneFixture::Launch(std::optional<std::string> mode, int autoplayGames) {
+    std::string assets = App::StartupAssets::Load();
+    EXPECT_EQ(assets, "");
+    Engine::HeadlessBackend::UseSimulatedClock();
+    Engine::Clock::Set(*Engine::DateTime::ParseIso("2024-05-01T12:00:00"));
+    Engine::Random::Seed(7);
+    Engine::Screen::SetSize(1080, 1920);
+    Engine::AudioOutput::SetCurrent(&sounds);
+    Engine::Input::Clear();
+
+    scene = std::make_unique<Engine::Scene>();
+    Engine::Scene::SetActive(scene.get());
+    scene->CreateObject("Main Camera")->AddComponent<Engine::Camera>()->SetOrthographicSize(5);
+    dispatcher = std::make_unique<Engine::PointerDispatcher>(*scene);
+    Engine::AutomationCommands::Register(commands, dump, *scene);
+    host = std::make_unique<TilvaneGameHost>();
+    if (autoplayGames > 0) autoplay = host->CreateAutoplay(autoplayGames, mode.value_or("Classic"));
+    std::string refusal = host->Build(*scene, commands, dump, mode);
+    Engine::AutomationCommands::AddClosingDumpFields(dump, *scene, sounds);
+    return refusal;
+}
+
+std::vector<nlohmann::ordered_json> GameSceneFixture::RunSource(std::unique_ptr<Engine::LineSource> source) {
+    std::ostringstream out;
+    Engine::ScriptRunner runner(std::move(source), out, true);
+    runner.Attach(commands, *scene);
+    error.clear();
+    for (bool running = true; running;) {
+        switch (runner.Step()) {
+            case Engine::ScriptRunner::Outcome::RunFrame:
+                Engine::Clock::AdvanceSimulated(Engine::HeadlessBackend::FrameStep);
+                scene->RunFrame(Engine::HeadlessBackend::FrameStep);
+                break;
+            default:
+                running = false;
+        }
+    }
+    std::vector<Json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        Json answer = Json::parse(line);
+        if (answer.contains("error")) error = answer["error"];
+        else answers.push_back(std::move(answer));
+    }
+    return answers;
+}
+
+std::vector<nlohmann::ordered_json> GameSceneFixture::Run(const std::string& script) {
+    return RunSource(std::make_unique<Engine::TextLineSource>(script));
+}
+
+std::vector<nlohmann::ordered_json> GameSceneFixture::RunAutoplay() { return RunSource(std::move(autoplay)); }
+
+nlohmann::ordered_json GameSceneFixture::Ask(const std::string& line) {
+    std::vector<Json> answers = Run(line + "\n");
+    EXPECT_EQ(error, "") << line;
+    return answers.empty() ? Json() : answers.back();
+}
+
+void GameSceneFixture::Put(int slot, const std::string& shapeName, float rotation) {
+    BlockShapesController* tray = GameView::Tray();
+    ASSERT_TRUE(tray);
+    ShapeContainer* container = tray->allShapeContainers.at(static_cast<size_t>(slot)).Get();
+    container->Reset();
+    for (const BlockShapeInfo& info : GameView::Controller()->GetStandardBlockShapesInfo())
+        if (info.blockShape && info.blockShape->Name() == shapeName) {
+            if (auto* shape = info.blockShape->GetComponent<BlockShape>()) shape->spriteTag = info.blockSpriteTag;
+            tray->FillShapeInContainer(container, &info, rotation);
+            Run("wait 1\n");
+            return;
+        }
+    FAIL() << "no standard shape " << shapeName;
+}
+
+void GameSceneFixture::Fill(int row, int column, const std::string& tag) {
+    Block* cell = GameView::Cell(row, column);
+    ASSERT_TRUE(cell) << row << "," << column;
+    cell->PlaceBlock(tag);
+}
+
+void GameSceneFixture::TearDown() {
+    host.reset();
+    dispatcher.reset();
+    scene.reset();
+    Engine::Scene::SetActive(nullptr);
+    if (Engine::AudioOutput::Current() == &sounds) Engine::AudioOutput::SetCurrent(nullptr);
+    GamePlaySettingsLoader::ResetShared();
+    Engine::Input::Clear();
+    Engine::Clock::SetFollowsRealClock(true);
+    // The commands and fields of this launch hold references into its scene.
+    commands = Engine::CommandRegistry();
+    dump = Engine::DumpRegistry();
+}
+
+}  // namespace Tilvane::Testing

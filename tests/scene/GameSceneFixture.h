@@ -1,0 +1,62 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/backend/headless/CommandRegistry.h"
+#include "engine/backend/headless/DumpRegistry.h"
+#include "engine/backend/headless/LineSource.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "src/automation/TilvaneGameHost.h"
+
+namespace Tilvane::Testing {
+
+/// The game as a launch builds it, in the test's process: the shipped assets, a scene with the main camera
+/// and the pointer dispatcher, the engine's automation commands and dump fields, and the game's host — plus a
+/// script runner on the fixed 1/60 s step with the simulated clock, so a test speaks the automation language.
+class GameSceneFixture : public ::testing::Test {
+protected:
+    using Json = nlohmann::ordered_json;
+
+    /// Builds the game and enters `mode` (none: the launch mode); `autoplay` makes it a bot run of that many
+    /// games instead. Returns the host's refusal, if any.
+    std::string Launch(std::optional<std::string> mode = std::nullopt, int autoplayGames = 0);
+
+    /// Runs the script's lines to their end; returns the answers. `error` receives an error line's text.
+    std::vector<Json> Run(const std::string& script);
+    /// The answer lines of the bot run started by Launch().
+    std::vector<Json> RunAutoplay();
+    /// The answer of one command that answers.
+    Json Ask(const std::string& line);
+    Json Dump() { return Ask("dump"); }
+
+    /// Puts a new shape of the named standard template, turned `rotation` degrees, in tray slot `slot`
+    /// (in place of the one there) and lets it slide in.
+    void Put(int slot, const std::string& shapeName, float rotation = 0);
+    /// Fills board cells as placed pieces would; "" leaves a cell alone.
+    void Fill(int row, int column, const std::string& tag = "Blue");
+
+    /// The error of the last Run(), or "" when every command succeeded.
+    std::string error;
+
+    void TearDown() override;
+
+    Engine::RecordingAudioOutput sounds;
+    std::unique_ptr<Engine::Scene> scene;
+    std::unique_ptr<Engine::PointerDispatcher> dispatcher;
+    Engine::CommandRegistry commands;
+    Engine::DumpRegistry dump;
+    std::unique_ptr<TilvaneGameHost> host;
+    std::unique_ptr<Engine::LineSource> autoplay;
+
+private:
+    std::vector<Json> RunSource(std::unique_ptr<Engine::LineSource> source);
+};
+
+}  // namespace Tilvane::Testing
