@@ -10,7 +10,7 @@ namespace Engine {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height, FontSet& fonts)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error_ = std::string("cannot make a drawing surface: ") + SDL_GetError();
         return;

@@ -63,6 +63,12 @@ std::vector<std::vector<Tap>> Taps(int sourceStart, int sourceLength, int outLen
 
 }  // namespace
 
+size_t ScaledSpriteCache::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>()(k.sprite);
+    for (int v : {k.sx, k.sy, k.sw, k.sh, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
 ScaledSpriteCache::~ScaledSpriteCache() {
     for (auto& [key, e] : entries_)
         if (e.piece.texture) SDL_DestroyTexture(e.piece.texture);
@@ -102,19 +108,18 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     source.y = std::clamp(source.y, 0, sprite.height - 1);
     source.w = std::clamp(source.w, 1, sprite.width - source.x);
     source.h = std::clamp(source.h, 1, sprite.height - source.y);
-    // The sprite's address, name and size tell sprites apart; the version says when the pixels changed.
-    std::string key = std::to_string(reinterpret_cast<uintptr_t>(&sprite)) + sprite.name + "/" +
-                      std::to_string(sprite.width) + "x" + std::to_string(sprite.height) + ":" +
-                      std::to_string(source.x) + "," + std::to_string(source.y) + "," + std::to_string(source.w) +
-                      "," + std::to_string(source.h) + ">" + std::to_string(width) + "x" + std::to_string(height);
-    Entry& e = entries_[key];
+    Entry& e = entries_[Key{&sprite, source.x, source.y, source.w, source.h, width, height}];
     e.lastUsed = frame_;
-    if (e.piece.texture && e.version == sprite.version) return &e.piece;
+    if (e.piece.texture && e.version == sprite.version && e.spriteWidth == sprite.width &&
+        e.spriteHeight == sprite.height && e.name == sprite.name)
+        return &e.piece;
     if (e.piece.texture) SDL_DestroyTexture(e.piece.texture);
     bytes_ -= e.bytes;
     e.piece = {};
     e.bytes = 0;
     e.version = sprite.version;
+    e.name = sprite.name;
+    e.spriteWidth = sprite.width, e.spriteHeight = sprite.height;
 
     std::vector<uint32_t> scaled(size_t(width) * size_t(height));
     Resample(sprite.pixels.data(), sprite.width, source, width, height, scaled.data());
@@ -123,9 +128,14 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
         std::memcpy(c, &p, 4);
         return c[3] == 255;
     });
-    e.piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    // ARGB8888 has the colour layout of the usual window surfaces (and of the offscreen one), which lets SDL
+    // blend with its fast same-layout blitter instead of decoding every pixel.
+    std::vector<uint32_t> argb(scaled.size());
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, scaled.data(), width * 4, SDL_PIXELFORMAT_ARGB8888,
+                      argb.data(), width * 4);
+    e.piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!e.piece.texture) return nullptr;
-    SDL_UpdateTexture(e.piece.texture, nullptr, scaled.data(), width * 4);
+    SDL_UpdateTexture(e.piece.texture, nullptr, argb.data(), width * 4);
     e.bytes = scaled.size() * 4;
     bytes_ += e.bytes;
     SDL_SetTextureBlendMode(e.piece.texture, SDL_BLENDMODE_BLEND);
@@ -140,10 +150,10 @@ void ScaledSpriteCache::EndFrame(uint64_t keepFrames, size_t budgetBytes) {
         return entries_.erase(it);
     };
     if (bytes_ > budgetBytes) {
-        std::vector<std::pair<uint64_t, std::string>> byAge;
+        std::vector<std::pair<uint64_t, Key>> byAge;
         for (auto& [key, e] : entries_)
             if (e.lastUsed < frame_) byAge.emplace_back(e.lastUsed, key);
-        std::sort(byAge.begin(), byAge.end());
+        std::sort(byAge.begin(), byAge.end(), [](auto& a, auto& b) { return a.first < b.first; });
         for (auto& [used, key] : byAge) {
             if (bytes_ <= budgetBytes / 2) break;
             drop(entries_.find(key));

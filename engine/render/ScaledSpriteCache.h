@@ -39,16 +39,27 @@ public:
     static void Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, uint32_t* out);
 
 private:
+    struct Key {
+        const Sprite* sprite;
+        int sx, sy, sw, sh, width, height;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
     struct Entry {
         Piece piece;
         size_t bytes = 0;
         uint64_t version = 0;
+        // A sprite at a reused address is told apart by its name and size.
+        std::string name;
+        int spriteWidth = 0, spriteHeight = 0;
         uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_;
     uint64_t frame_ = 1;
     size_t bytes_ = 0;
-    std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
 };
 
 }  // namespace Engine
