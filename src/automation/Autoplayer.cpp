@@ -86,8 +86,9 @@ Engine::CommandResult Autoplayer::Step() {
     if (ui->IsGameEnding()) {
         // The reason is on screen for a moment; the game is over once the controller has shown it.
         if (ui->IsRoutineRunning(GamePlayUI::kGameOverRoutine)) return Engine::CommandResult().ThenFrames(1);
-        return ReportAndReplay();
+        return ReportAndReplay(ReasonName(ui->currentGameOverReason));
     }
+    if (Placed() >= moveLimit_) return ReportAndReplay("MOVE_LIMIT");
     if (!InputManager::isTouchAvailable || !MoveSettling::TrayAtRest() || !MoveSettling::LinesCleared())
         return Wait();
     return Move();
@@ -137,7 +138,7 @@ Engine::CommandResult Autoplayer::Move() {
     });
 }
 
-Json Autoplayer::Report() const {
+Json Autoplayer::Report(const char* reason) const {
     GamePlayUI* ui = GameView::Controller();
     return Json{
         {"game", played_},
@@ -146,13 +147,13 @@ Json Autoplayer::Report() const {
         {"moves", Placed()},
         {"lines", ui ? ui->totalLinesCompleted : 0},
         {"seconds", Engine::SceneInspector::Rounded(Engine::Time::Now() - gameStart_, 3)},
-        {"reason", ui ? ReasonName(ui->currentGameOverReason) : "UNKNOWN"},
+        {"reason", reason},
     };
 }
 
-Engine::CommandResult Autoplayer::ReportAndReplay() {
+Engine::CommandResult Autoplayer::ReportAndReplay(const char* reason) {
     ++played_;
-    Engine::CommandResult result = Engine::CommandResult::Answer(Report());
+    Engine::CommandResult result = Engine::CommandResult::Answer(Report(reason));
     if (Finished()) return result;
     if (GamePlayUI* ui = GameView::Controller()) ui->ResetGame();
     result.ThenSeconds(kReplayPause).Then([this] {

@@ -15,11 +15,15 @@ namespace Tilvane {
 /// The bot that plays whole games through real pointer events: it waits until the game takes input and the
 /// tray rests, chooses among the placements that fit (MoveChooser), drags the shape there (DragGesture),
 /// and when a game has ended reports it as one JSON line {game, mode, score, moves, lines, seconds, reason}
-/// and starts the next through the controller's reset and start, as the replay button does. It runs as the
-/// command `autoplay-step`, fed by the line source it makes until every game is played.
+/// and starts the next through the controller's reset and start, as the replay button does. A game the bot
+/// could go on with for ever is ended after a number of moves (kMoveLimit) and reported with the reason "MOVE_LIMIT", so
+/// that every run finishes. It runs as the command `autoplay-step`, fed by the line source it makes until
+/// every game is played.
 class Autoplayer {
 public:
-    Autoplayer(int games, GameMode mode) : games_(games), mode_(mode) {}
+    /// `moveLimit`: moves after which the bot ends a game itself.
+    Autoplayer(int games, GameMode mode, int moveLimit = kMoveLimit)
+        : games_(games), mode_(mode), moveLimit_(moveLimit) {}
 
     GameMode Mode() const { return mode_; }
     bool Finished() const { return played_ >= games_ || failed_; }
@@ -38,15 +42,18 @@ public:
     static constexpr double kStuckSeconds = 10;
     /// Drops in a row the game may refuse before the bot gives up.
     static constexpr int kMaxRefusedMoves = 3;
+    /// Moves after which the bot ends a game itself, unless told otherwise.
+    static constexpr int kMoveLimit = 1000;
 
 private:
     Engine::CommandResult Wait();
     Engine::CommandResult Move();
-    Engine::CommandResult ReportAndReplay();
-    nlohmann::ordered_json Report() const;
+    Engine::CommandResult ReportAndReplay(const char* reason);
+    nlohmann::ordered_json Report(const char* reason) const;
 
     int games_;
     GameMode mode_;
+    int moveLimit_;
     int played_ = 0;
     bool failed_ = false;
     double gameStart_ = 0;

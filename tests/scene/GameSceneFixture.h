@@ -32,6 +32,8 @@ protected:
     std::vector<Json> Run(const std::string& script);
     /// The answer lines of the bot run started by Launch().
     std::vector<Json> RunAutoplay();
+    /// The answer lines of the commands `source` gives.
+    std::vector<Json> RunSource(std::unique_ptr<Engine::LineSource> source);
     /// The answer of one command that answers.
     Json Ask(const std::string& line);
     Json Dump() { return Ask("dump"); }
@@ -54,9 +56,6 @@ protected:
     Engine::DumpRegistry dump;
     std::unique_ptr<TilvaneGameHost> host;
     std::unique_ptr<Engine::LineSource> autoplay;
-
-private:
-    std::vector<Json> RunSource(std::unique_ptr<Engine::LineSource> source);
 };
 
 }  // namespace Tilvane::Testing
