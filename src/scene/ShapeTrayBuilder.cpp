@@ -1,5 +1,7 @@
 #include "src/scene/ShapeTrayBuilder.h"
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "src/game/BlockShapePlacementChecker.h"
 #include "src/game/BlockShapesController.h"
@@ -25,6 +27,7 @@ BlockShapesController* ShapeTrayBuilder::Build(Engine::Scene& scene, Engine::Sce
     const float first = -(kSlotCount - 1) * L::kSlotPitch / 2;
     for (int i = 0; i < kSlotCount; ++i) {
         ShapeContainer* slot = GameScreenBuilder::CreateShapeContainer(tray, i, first + i * L::kSlotPitch, L::kSlotSize);
+        slot->GetSceneObject()->SetName("TraySlot" + std::to_string(i));
         UiBuilder::AddImage(slot->GetSceneObject(), "tray_slot");
         controller->allShapeContainers.emplace_back(slot);
     }

@@ -9,8 +9,8 @@ namespace Tilvane {
 
 class BlockShapesController;
 
-/// The tray below the board: three rounded slots, each a `ShapeContainer` named "ShapeContainer0" to
-/// "ShapeContainer2" from the left, on an object "Tray" that carries the `BlockShapesController` and its
+/// The tray below the board: three rounded slots, each a `ShapeContainer` named "TraySlot0" to
+/// "TraySlot2" from the left, on an object "Tray" that carries the `BlockShapesController` and its
 /// `BlockShapePlacementChecker`.
 class ShapeTrayBuilder {
 public:

@@ -25,8 +25,8 @@ TEST_F(GameScreenTest, LaunchEntersClassicWithEveryPartOfTheScreenNamedAndShowin
     EXPECT_EQ(dump["boardSize"], 8);
     EXPECT_EQ(dump["buttons"], Json::array({"PauseButton"}));
     for (const char* name : {"Background", "PauseButton", "BestScoreLabel", "BestScoreText", "ScoreText", "GemsPill",
-                             "GemsText", "BoardPanel", "Board", "BlockRoot", "Tray", "ShapeContainer0",
-                             "ShapeContainer1", "ShapeContainer2", "ModeText", "ScoreFloat"})
+                             "GemsText", "BoardPanel", "Board", "BlockRoot", "Tray", "TraySlot0", "TraySlot1",
+                             "TraySlot2", "ModeText", "ScoreFloat"})
         EXPECT_TRUE(Find(name)) << name << " is not on screen";
     EXPECT_EQ(Inspect("ScoreText")["text"], "0");
     EXPECT_EQ(Inspect("BestScoreLabel")["text"], "BEST");
