@@ -27,16 +27,20 @@ constexpr double kReplayPause = 0.1;
 
 const char* ReasonName(GameOverReason reason) {
     switch (reason) {
-        case GameOverReason::GRID_FILLED: return "GRID_FILLED";
-        case GameOverReason::TIME_OVER: return "TIME_OVER";
-        case GameOverReason::BOMB_BLAST: return "BOMB_BLAST";
+        case GameOverReason::GRID_FILLED:
+            return "GRID_FILLED";
+        case GameOverReason::TIME_OVER:
+            return "TIME_OVER";
+        case GameOverReason::BOMB_BLAST:
+            return "BOMB_BLAST";
     }
     return "UNKNOWN";
 }
 
 class AutoplayLineSource : public Engine::LineSource {
 public:
-    explicit AutoplayLineSource(std::shared_ptr<Autoplayer> autoplayer) : autoplayer_(std::move(autoplayer)) {}
+    explicit AutoplayLineSource(std::shared_ptr<Autoplayer> autoplayer)
+        : autoplayer_(std::move(autoplayer)) {}
     Status Next(std::string& line, bool /*wait*/) override {
         if (autoplayer_->Finished()) return Status::End;
         line = Autoplayer::kStepCommand;
@@ -110,7 +114,8 @@ Engine::CommandResult Autoplayer::Move() {
     for (int i = 0; i < GameView::SlotCount(); ++i)
         if (const BlockShape* shape = GameView::HeldShape(i)) {
             MoveChooser::Shape seen{i, {}};
-            for (int turns = 0; turns < orientations; ++turns) seen.orientations.push_back(ShapeFootprint::Of(*shape, turns));
+            for (int turns = 0; turns < orientations; ++turns)
+                seen.orientations.push_back(ShapeFootprint::Of(*shape, turns));
             shapes.push_back(std::move(seen));
         }
     std::optional<MoveChooser::Move> move = MoveChooser::Choose(ReadBoard(), shapes);

@@ -16,9 +16,9 @@ namespace Tilvane {
 /// tray rests, chooses among the placements that fit (MoveChooser), drags the shape there (DragGesture),
 /// and when a game has ended reports it as one JSON line {game, mode, score, moves, lines, seconds, reason}
 /// and starts the next through the controller's reset and start, as the replay button does. A game the bot
-/// could go on with for ever is ended after a number of moves (kMoveLimit) and reported with the reason "MOVE_LIMIT", so
-/// that every run finishes. It runs as the command `autoplay-step`, fed by the line source it makes until
-/// every game is played.
+/// could go on with for ever is ended after a number of moves (kMoveLimit) and reported with the reason
+/// "MOVE_LIMIT", so that every run finishes. It runs as the command `autoplay-step`, fed by the line source
+/// it makes until every game is played.
 class Autoplayer {
 public:
     /// `moveLimit`: moves after which the bot ends a game itself.

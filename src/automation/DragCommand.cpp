@@ -29,7 +29,8 @@ void DragCommand::Register(Engine::CommandRegistry& commands) {
             const Engine::Vector2 at = gesture->TargetPoint();
             return gesture->Perform(false, [at] {
                 return Engine::CommandResult::Answer(
-                    {{"pointer", {Engine::SceneInspector::Rounded(at.x, 2), Engine::SceneInspector::Rounded(at.y, 2)}}});
+                    {{"pointer",
+                      {Engine::SceneInspector::Rounded(at.x, 2), Engine::SceneInspector::Rounded(at.y, 2)}}});
             });
         }
         return gesture->Perform(true, [] {

@@ -92,7 +92,8 @@ Engine::CommandResult DragGesture::RunFrom(std::shared_ptr<const Frames> frames,
     if (index == frames->size()) return after ? after() : Engine::CommandResult();
     Engine::Canvas* canvas = Engine::Canvas::Main();
     if (!canvas) return Engine::CommandResult::Failure("drag: there is no canvas to place the pointer on");
-    for (const Event& e : (*frames)[index]) Engine::Input::QueuePointer(e.action, canvas->CanvasTopLeftToScreen(e.canvasPoint));
+    for (const Event& e : (*frames)[index])
+        Engine::Input::QueuePointer(e.action, canvas->CanvasTopLeftToScreen(e.canvasPoint));
     return Engine::CommandResult().ThenFrames(1).Then(
         [frames, index, after] { return RunFrom(frames, index + 1, after); });
 }

@@ -12,7 +12,8 @@ Engine::CommandResult FrameWait::Until(std::function<bool()> done, double maxSec
 Engine::CommandResult FrameWait::Check(std::function<bool()> done, double deadline, std::string what,
                                        Engine::CommandResult::Call then) {
     if (done()) return then ? then() : Engine::CommandResult();
-    if (Engine::Time::Now() >= deadline) return Engine::CommandResult::Failure(what + " did not happen in time");
+    if (Engine::Time::Now() >= deadline)
+        return Engine::CommandResult::Failure(what + " did not happen in time");
     return Engine::CommandResult().ThenFrames(1).Then(
         [done = std::move(done), deadline, what = std::move(what), then = std::move(then)] {
             return Check(done, deadline, what, then);

@@ -41,7 +41,8 @@ void RegisterBoard(Engine::DumpRegistry& dump) {
         Json bombs = Json::array();
         if (GamePlay* board = GameView::Board())
             for (const BombInfo& b : board->GetAllBombInfo())
-                bombs.push_back(Json{{"rowId", b.rowId}, {"columnId", b.columnId}, {"remainCounter", b.remainCounter}});
+                bombs.push_back(
+                    Json{{"rowId", b.rowId}, {"columnId", b.columnId}, {"remainCounter", b.remainCounter}});
         return bombs;
     });
     dump.Add("highlightingRows", [] {
@@ -54,7 +55,8 @@ void RegisterBoard(Engine::DumpRegistry& dump) {
     });
     dump.Add("tray", [] {
         Json slots = Json::array();
-        for (int i = 0; i < GameView::SlotCount(); ++i) slots.push_back(GameStateDump::Slot(GameView::HeldShape(i)));
+        for (int i = 0; i < GameView::SlotCount(); ++i)
+            slots.push_back(GameStateDump::Slot(GameView::HeldShape(i)));
         return slots;
     });
 }
@@ -104,12 +106,14 @@ std::string GameStateDump::RowText(int row) {
 Json GameStateDump::Slot(const BlockShape* shape) {
     if (!shape) return nullptr;
     Json cells = Json::array();
-    for (const CellOffset& cell : ShapeFootprint::Of(*shape)) cells.push_back(Json::array({cell.row, cell.column}));
+    for (const CellOffset& cell : ShapeFootprint::Of(*shape))
+        cells.push_back(Json::array({cell.row, cell.column}));
     const auto* group = shape->GetComponent<Engine::CanvasGroup>();
     return Json{
         {"isAdvanceShape", shape->isAdvanceShape},
         {"shapeName", shape->GetSceneObject()->Name()},
-        {"shapeRotation", Engine::SceneInspector::Rounded(Engine::NormalizeDegrees(shape->GetTransform()->LocalEulerAngles().z), 3)},
+        {"shapeRotation", Engine::SceneInspector::Rounded(
+                              Engine::NormalizeDegrees(shape->GetTransform()->LocalEulerAngles().z), 3)},
         {"opacity", Engine::SceneInspector::Rounded(group ? group->Alpha() : 1.0, 3)},
         {"cells", cells},
     };

@@ -67,7 +67,8 @@ bool FitsInAnyOrientation(const BoardMask& board, const MoveChooser::Shape& shap
 
 }  // namespace
 
-std::optional<MoveChooser::Move> MoveChooser::Choose(const BoardMask& board, const std::vector<Shape>& shapes) {
+std::optional<MoveChooser::Move> MoveChooser::Choose(const BoardMask& board,
+                                                     const std::vector<Shape>& shapes) {
     std::optional<Move> best;
     long bestValue = 0;
     const int n = board.Size();

@@ -7,7 +7,8 @@
 
 namespace Tilvane {
 
-/// The board as the bot sees it: which cells are taken, one bit per column in each row (boards up to 16 wide).
+/// The board as the bot sees it: which cells are taken, one bit per column in each row (boards up to 16
+/// wide).
 class BoardMask {
 public:
     explicit BoardMask(int size) : size_(size), rows_(static_cast<size_t>(size), 0) {}

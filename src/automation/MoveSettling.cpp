@@ -12,7 +12,8 @@ namespace Tilvane {
 bool MoveSettling::TrayAtRest() {
     for (int i = 0; i < GameView::SlotCount(); ++i)
         if (const BlockShape* shape = GameView::HeldShape(i))
-            if (shape->shouldDrag || shape->GetSceneObject()->GetComponent<UITween::ZVTweenLifecycle>()) return false;
+            if (shape->shouldDrag || shape->GetSceneObject()->GetComponent<UITween::ZVTweenLifecycle>())
+                return false;
     return true;
 }
 

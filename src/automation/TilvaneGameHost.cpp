@@ -10,7 +10,8 @@ namespace Tilvane {
 
 std::vector<std::string> TilvaneGameHost::ModeNames() {
     std::vector<std::string> names;
-    for (GameMode mode : {GameMode::Tutorial, GameMode::Classic, GameMode::Timed, GameMode::Blast, GameMode::Advance})
+    for (GameMode mode :
+         {GameMode::Tutorial, GameMode::Classic, GameMode::Timed, GameMode::Blast, GameMode::Advance})
         names.push_back(GameModeName(mode));
     return names;
 }
@@ -32,7 +33,8 @@ std::string TilvaneGameHost::Build(Engine::Scene& scene, Engine::CommandRegistry
     GameStateDump::Register(dump);
     if (autoplayer_) autoplayer_->Register(commands);
 
-    if (!TilvaneScene::EnterGame(entered)) return "the " + GameModeName(entered) + " game could not be started";
+    if (!TilvaneScene::EnterGame(entered))
+        return "the " + GameModeName(entered) + " game could not be started";
     if (autoplayer_) autoplayer_->GameStarted();
     return {};
 }

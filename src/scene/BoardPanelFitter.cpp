@@ -6,8 +6,8 @@
 namespace Tilvane {
 
 void BoardPanelFitter::OnEnable() {
-    gameStarted_ =
-        GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode mode) { GamePlayUI_OnGameStartedEvent(mode); });
+    gameStarted_ = GamePlayUI::OnGameStartedEvent.Subscribe(
+        [this](GameMode mode) { GamePlayUI_OnGameStartedEvent(mode); });
 }
 
 void BoardPanelFitter::OnDisable() { gameStarted_.Reset(); }

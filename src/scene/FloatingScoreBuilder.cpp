@@ -12,7 +12,8 @@ namespace {
 Engine::AnimatorState Hidden() {
     Engine::AnimatorState state;
     state.name = "Hidden";
-    state.curves.push_back({Engine::AnimatedProperty::GraphicAlpha, Engine::AnimationCurve::Linear(0, 0, 1, 0)});
+    state.curves.push_back(
+        {Engine::AnimatedProperty::GraphicAlpha, Engine::AnimationCurve::Linear(0, 0, 1, 0)});
     return state;
 }
 
@@ -23,7 +24,8 @@ Engine::AnimatorState Rising() {
     state.name = "Animate";
     state.length = end;
     state.next = "Hidden";
-    state.curves.push_back({Engine::AnimatedProperty::AnchoredY, Engine::AnimationCurve::EaseInOut(0, 0, end, 90)});
+    state.curves.push_back(
+        {Engine::AnimatedProperty::AnchoredY, Engine::AnimationCurve::EaseInOut(0, 0, end, 90)});
     state.curves.push_back({Engine::AnimatedProperty::ScaleUniform,
                             Engine::AnimationCurve({{0, 0.6f}, {0.15f, 1.15f}, {0.3f, 1.0f}, {end, 1.0f}})});
     state.curves.push_back({Engine::AnimatedProperty::GraphicAlpha,

@@ -14,7 +14,8 @@ namespace {
 using L = GameScreenLayout;
 }
 
-GamePlay* GameBoardBuilder::Build(Engine::Scene& scene, Engine::SceneObject* screen, Engine::SceneObject* templates) {
+GamePlay* GameBoardBuilder::Build(Engine::Scene& scene, Engine::SceneObject* screen,
+                                  Engine::SceneObject* templates) {
     Engine::SceneObject* panel = UiBuilder::Rect(
         scene, "BoardPanel", screen,
         UiPlacement::At({0.5f, 0.5f}, {0, L::kBoardCentreY}, {L::kBoardDefaultEdge, L::kBoardDefaultEdge}));
@@ -23,7 +24,8 @@ GamePlay* GameBoardBuilder::Build(Engine::Scene& scene, Engine::SceneObject* scr
 
     Engine::SceneObject* board = UiBuilder::Rect(scene, "Board", panel, UiPlacement::Stretch());
     // The cells are centred on the root's origin, so the root is a point at the panel's centre.
-    Engine::SceneObject* root = UiBuilder::Rect(scene, "BlockRoot", board, UiPlacement::At({0.5f, 0.5f}, {}, {0, 0}));
+    Engine::SceneObject* root =
+        UiBuilder::Rect(scene, "BlockRoot", board, UiPlacement::At({0.5f, 0.5f}, {}, {0, 0}));
 
     auto* generator = board->AddComponent<BoardGenerator>();
     generator->blockTemplate = GameScreenBuilder::CreateBlockTemplate(templates);

@@ -42,25 +42,26 @@ GameHeaderBuilder::Parts GameHeaderBuilder::Build(Engine::Scene& scene, Engine::
 }
 
 void GameHeaderBuilder::BuildPauseButton(Engine::Scene& scene, Engine::SceneObject* screen) {
-    Engine::SceneObject* pause = UiBuilder::Rect(scene, "PauseButton", screen,
-                                                 UiPlacement::At(kTopLeft, L::kPausePosition,
-                                                                 {L::kPauseSize, L::kPauseSize}));
+    Engine::SceneObject* pause =
+        UiBuilder::Rect(scene, "PauseButton", screen,
+                        UiPlacement::At(kTopLeft, L::kPausePosition, {L::kPauseSize, L::kPauseSize}));
     Engine::Button* button = UiBuilder::AddButton(pause, "button_flat");
     // The pause window comes with the screens; until then the press is gated and answered like any button's.
     button->AddListener([] {
         if (GamePlayUI* ui = GamePlayUI::Instance()) ui->OnPauseButtonPressed();
     });
-    UiBuilder::AddImage(UiBuilder::Rect(scene, "PauseIcon", pause,
-                                        UiPlacement::At({0.5f, 0.5f}, {}, {L::kPauseIconSize, L::kPauseIconSize})),
-                        "icon_pause");
+    UiBuilder::AddImage(
+        UiBuilder::Rect(scene, "PauseIcon", pause,
+                        UiPlacement::At({0.5f, 0.5f}, {}, {L::kPauseIconSize, L::kPauseIconSize})),
+        "icon_pause");
 }
 
 void GameHeaderBuilder::BuildGemsPill(Engine::Scene& scene, Engine::SceneObject* screen) {
-    Engine::SceneObject* pill =
-        UiBuilder::Rect(scene, "GemsPill", screen, UiPlacement::At(kTopRight, L::kGemsPosition, L::kGemsSize));
+    Engine::SceneObject* pill = UiBuilder::Rect(scene, "GemsPill", screen,
+                                                UiPlacement::At(kTopRight, L::kGemsPosition, L::kGemsSize));
     UiBuilder::AddImage(pill, "pill");
-    UiBuilder::AddImage(UiBuilder::Rect(scene, "GemIcon", pill, UiPlacement::At({0, 0.5f}, {50, 0}, {54, 54})),
-                        "gem");
+    UiBuilder::AddImage(
+        UiBuilder::Rect(scene, "GemIcon", pill, UiPlacement::At({0, 0.5f}, {50, 0}, {54, 54})), "gem");
     // The amount starts just right of the gem, as a balance reads.
     UiPlacement amount = UiPlacement::Stretch();
     amount.size = {-100, 0};
@@ -73,8 +74,8 @@ TimeModeProgresssBar* GameHeaderBuilder::BuildTimer(Engine::Scene& scene, Engine
     Engine::SceneObject* bar =
         UiBuilder::Rect(scene, "TimerBar", screen, UiPlacement::At(kTop, {0, L::kTimerY}, L::kTimerSize));
     UiBuilder::AddImage(bar, "pill");
-    Engine::Image* fill = UiBuilder::AddImage(UiBuilder::Rect(scene, "TimerFill", bar, UiPlacement::Stretch(4)),
-                                              "white", "#48dbfb");
+    Engine::Image* fill = UiBuilder::AddImage(
+        UiBuilder::Rect(scene, "TimerFill", bar, UiPlacement::Stretch(4)), "white", "#48dbfb");
     fill->SetType(Engine::Image::Type::Filled);
     fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     auto* timer = bar->AddComponent<TimeModeProgresssBar>();

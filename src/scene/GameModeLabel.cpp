@@ -13,8 +13,8 @@ void GameModeLabel::Awake() {
 }
 
 void GameModeLabel::OnEnable() {
-    gameStarted_ =
-        GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode mode) { GamePlayUI_OnGameStartedEvent(mode); });
+    gameStarted_ = GamePlayUI::OnGameStartedEvent.Subscribe(
+        [this](GameMode mode) { GamePlayUI_OnGameStartedEvent(mode); });
 }
 
 void GameModeLabel::OnDisable() { gameStarted_.Reset(); }

@@ -26,7 +26,8 @@ BlockShapesController* ShapeTrayBuilder::Build(Engine::Scene& scene, Engine::Sce
 
     const float first = -(kSlotCount - 1) * L::kSlotPitch / 2;
     for (int i = 0; i < kSlotCount; ++i) {
-        ShapeContainer* slot = GameScreenBuilder::CreateShapeContainer(tray, i, first + i * L::kSlotPitch, L::kSlotSize);
+        ShapeContainer* slot =
+            GameScreenBuilder::CreateShapeContainer(tray, i, first + i * L::kSlotPitch, L::kSlotSize);
         slot->GetSceneObject()->SetName("TraySlot" + std::to_string(i));
         UiBuilder::AddImage(slot->GetSceneObject(), "tray_slot");
         controller->allShapeContainers.emplace_back(slot);

@@ -14,7 +14,8 @@
 namespace Tilvane {
 
 std::string TilvaneScene::Build(Engine::Scene& scene) {
-    if (Engine::Camera* camera = Engine::Camera::Main()) camera->SetBackgroundColor(UiBuilder::Hex("#0d1431"));
+    if (Engine::Camera* camera = Engine::Camera::Main())
+        camera->SetBackgroundColor(UiBuilder::Hex("#0d1431"));
     // Every launch starts with the gate open, also a scripted relaunch after a game that closed it.
     InputManager::isTouchAvailable = true;
 

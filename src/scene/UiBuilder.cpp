@@ -24,8 +24,8 @@ UiPlacement UiPlacement::Stretch(float inset) {
     return p;
 }
 
-Engine::SceneObject* UiBuilder::Rect(Engine::Scene& scene, const std::string& name, Engine::SceneObject* parent,
-                                     const UiPlacement& placement) {
+Engine::SceneObject* UiBuilder::Rect(Engine::Scene& scene, const std::string& name,
+                                     Engine::SceneObject* parent, const UiPlacement& placement) {
     Engine::SceneObject* object = scene.CreateObject(name, parent, true);
     Place(object, placement);
     return object;
@@ -55,7 +55,8 @@ Engine::Image* UiBuilder::AddImage(Engine::SceneObject* object, const std::strin
     return image;
 }
 
-Engine::Text* UiBuilder::AddText(Engine::SceneObject* object, const std::string& text, const UiTextStyle& style) {
+Engine::Text* UiBuilder::AddText(Engine::SceneObject* object, const std::string& text,
+                                 const UiTextStyle& style) {
     auto* label = object->AddComponent<Engine::Text>();
     label->SetText(text);
     label->SetFontSize(style.fontSize);

@@ -40,15 +40,16 @@ struct UiTextStyle {
 class UiBuilder {
 public:
     /// A new layout rectangle under `parent`.
-    static Engine::SceneObject* Rect(Engine::Scene& scene, const std::string& name, Engine::SceneObject* parent,
-                                     const UiPlacement& placement);
+    static Engine::SceneObject* Rect(Engine::Scene& scene, const std::string& name,
+                                     Engine::SceneObject* parent, const UiPlacement& placement);
     /// Places an existing layout rectangle.
     static void Place(Engine::SceneObject* object, const UiPlacement& placement);
 
     /// An image of the named sprite; sliced when the sprite has borders. It does not receive touches.
     static Engine::Image* AddImage(Engine::SceneObject* object, const std::string& spriteName,
                                    const std::string& color = "#ffffff");
-    static Engine::Text* AddText(Engine::SceneObject* object, const std::string& text, const UiTextStyle& style);
+    static Engine::Text* AddText(Engine::SceneObject* object, const std::string& text,
+                                 const UiTextStyle& style);
     /// A button whose image (the named sprite) receives touches and shows the press.
     static Engine::Button* AddButton(Engine::SceneObject* object, const std::string& spriteName,
                                      const std::string& color = "#ffffff");

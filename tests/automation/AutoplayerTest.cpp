@@ -1,9 +1,8 @@
-#include "src/automation/Autoplayer.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "src/automation/Autoplayer.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {

@@ -18,7 +18,8 @@ protected:
         std::vector<std::string> rows;
         for (int r = 0; r < GameView::BoardSize(); ++r) {
             std::string row;
-            for (int c = 0; c < GameView::BoardSize(); ++c) row += GameView::Cell(r, c)->isAvailable ? '.' : '#';
+            for (int c = 0; c < GameView::BoardSize(); ++c)
+                row += GameView::Cell(r, c)->isAvailable ? '.' : '#';
             rows.push_back(row);
         }
         return rows;
@@ -33,10 +34,22 @@ TEST_F(DragCommandTest, FirstCellLandsOnTheTargetInEveryOrientation) {
     };
     // The large corner (arm down, foot to the right at rest) dropped with its first cell on the target.
     const Case cases[] = {
-        {0, 2, 3, {"........", "........", "...#....", "...#....", "...###..", "........", "........", "........"}},
-        {90, 5, 1, {"........", "........", "........", "...#....", "...#....", ".###....", "........", "........"}},
-        {180, 7, 7, {"........", "........", "........", "........", "........", ".....###", ".......#", ".......#"}},
-        {270, 0, 4, {"..###...", "..#.....", "..#.....", "........", "........", "........", "........", "........"}},
+        {0,
+         2,
+         3,
+         {"........", "........", "...#....", "...#....", "...###..", "........", "........", "........"}},
+        {90,
+         5,
+         1,
+         {"........", "........", "........", "...#....", "...#....", ".###....", "........", "........"}},
+        {180,
+         7,
+         7,
+         {"........", "........", "........", "........", "........", ".....###", ".......#", ".......#"}},
+        {270,
+         0,
+         4,
+         {"..###...", "..#.....", "..#.....", "........", "........", "........", "........", "........"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
@@ -61,8 +74,9 @@ TEST_F(DragCommandTest, DropThatCompletesARowClearsItAndScores) {
     Run("drag 0 7 6\n");
     ASSERT_EQ(error, "");
     Json after = Dump();
-    EXPECT_EQ(after["gridData"][7], "True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,"
-                                    "True-EmptyCell,True-EmptyCell,True-EmptyCell");
+    EXPECT_EQ(after["gridData"][7],
+              "True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,"
+              "True-EmptyCell,True-EmptyCell,True-EmptyCell");
     EXPECT_EQ(after["score"].get<int>(), before + 2 * 20 + 100);
     EXPECT_EQ(after["linesCompleted"], 1);
     EXPECT_EQ(after["highlightingRows"], Json::array({7}));
@@ -76,7 +90,8 @@ TEST_F(DragCommandTest, HoldLeavesTheShapeOverTheBoardWithTheLinePreview) {
     ASSERT_EQ(answers.size(), 1u);
     Json pointer = answers[0]["pointer"];
     Json held = Dump();
-    EXPECT_EQ(held["highlightingRows"], Json::array({7})) << "the second drag event on the spot lights the row";
+    EXPECT_EQ(held["highlightingRows"], Json::array({7}))
+        << "the second drag event on the spot lights the row";
     EXPECT_EQ(Board()[7], "######..") << "nothing is placed before the release";
     Run("up " + pointer[0].dump() + " " + pointer[1].dump() + "\nwait 0.5\n");
     EXPECT_EQ(Board()[7], "........");

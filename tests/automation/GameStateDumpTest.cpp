@@ -18,10 +18,26 @@ std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
 
 TEST_F(GameStateDumpTest, FieldsComeInTheDocumentedOrder) {
     ASSERT_EQ(Launch(), "");
-    EXPECT_EQ(Keys(Dump()), (std::vector<std::string>{"time", "screenStack", "popupQueue", "mode", "boardSize",
-                                                      "gridData", "bombs", "highlightingRows", "highlightingColumns",
-                                                      "tray", "score", "bestScore", "linesCompleted", "rescueDone",
-                                                      "gems", "timer", "inputOpen", "buttons", "sounds", "haptics"}));
+    EXPECT_EQ(Keys(Dump()), (std::vector<std::string>{"time",
+                                                      "screenStack",
+                                                      "popupQueue",
+                                                      "mode",
+                                                      "boardSize",
+                                                      "gridData",
+                                                      "bombs",
+                                                      "highlightingRows",
+                                                      "highlightingColumns",
+                                                      "tray",
+                                                      "score",
+                                                      "bestScore",
+                                                      "linesCompleted",
+                                                      "rescueDone",
+                                                      "gems",
+                                                      "timer",
+                                                      "inputOpen",
+                                                      "buttons",
+                                                      "sounds",
+                                                      "haptics"}));
 }
 
 TEST_F(GameStateDumpTest, BoardRowsReadAsTheSavedGameWritesThem) {
@@ -31,8 +47,9 @@ TEST_F(GameStateDumpTest, BoardRowsReadAsTheSavedGameWritesThem) {
     GameView::Cell(2, 3)->PlaceBomb(4);
     Json dump = Dump();
     ASSERT_EQ(dump["gridData"].size(), 8u);
-    EXPECT_EQ(dump["gridData"][0], "True-EmptyCell,False-Red,True-EmptyCell,True-EmptyCell,True-EmptyCell,"
-                                   "True-EmptyCell,True-EmptyCell,True-EmptyCell");
+    EXPECT_EQ(dump["gridData"][0],
+              "True-EmptyCell,False-Red,True-EmptyCell,True-EmptyCell,True-EmptyCell,"
+              "True-EmptyCell,True-EmptyCell,True-EmptyCell");
     EXPECT_EQ(dump["gridData"][2].get<std::string>().substr(0, 60),
               "True-EmptyCell,True-EmptyCell,True-EmptyCell,False-EmptyCell")
         << "a bomb takes its cell and keeps the cell's tag";
@@ -46,7 +63,8 @@ TEST_F(GameStateDumpTest, TraySlotsDescribeTheShapesAsTheyLieAndAreDimmedWhenThe
     Put(1, "Square3");
     Put(2, "Single");
     Json slot = Dump()["tray"][0];
-    EXPECT_EQ(slot, Json::parse(R"({"isAdvanceShape":false,"shapeName":"Bar2V","shapeRotation":90.0,"opacity":1.0,
+    EXPECT_EQ(slot,
+              Json::parse(R"({"isAdvanceShape":false,"shapeName":"Bar2V","shapeRotation":90.0,"opacity":1.0,
                                     "cells":[[0,0],[0,1]]})"));
     // A board with no free 3 x 3 square left: the fit check after a drop dims the big square only.
     for (int r = 0; r < 8; ++r)

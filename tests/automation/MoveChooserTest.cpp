@@ -1,8 +1,8 @@
-#include "src/automation/MoveChooser.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "src/automation/MoveChooser.h"
 
 namespace Tilvane {
 namespace {

@@ -1,6 +1,6 @@
-#include "src/automation/ShapeFootprint.h"
-
 #include <gtest/gtest.h>
+
+#include "src/automation/ShapeFootprint.h"
 
 namespace Tilvane {
 namespace {
@@ -19,15 +19,16 @@ TEST(ShapeFootprintTest, CellsFollowTheShapeAsItIsTurnedOnScreen) {
     };
     // Drawn by hand: the first cell (top of the vertical arm) stays the anchor in every orientation.
     const Case cases[] = {
-        {0, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}},      // arm down, foot to the right
-        {1, {{0, 0}, {0, 1}, {0, 2}, {-1, 2}, {-2, 2}}},    // arm to the right, foot up
+        {0, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}},        // arm down, foot to the right
+        {1, {{0, 0}, {0, 1}, {0, 2}, {-1, 2}, {-2, 2}}},      // arm to the right, foot up
         {2, {{0, 0}, {-1, 0}, {-2, 0}, {-2, -1}, {-2, -2}}},  // arm up, foot to the left
-        {3, {{0, 0}, {0, -1}, {0, -2}, {1, -2}, {2, -2}}},  // arm to the left, foot down
-        {-1, {{0, 0}, {0, -1}, {0, -2}, {1, -2}, {2, -2}}},  // one turn clockwise is three counter-clockwise
+        {3, {{0, 0}, {0, -1}, {0, -2}, {1, -2}, {2, -2}}},    // arm to the left, foot down
+        {-1, {{0, 0}, {0, -1}, {0, -2}, {1, -2}, {2, -2}}},   // one turn clockwise is three counter-clockwise
         {4, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShapeFootprint::Of(3, 3, kCorner, c.quarterTurns), c.expected) << c.quarterTurns << " turns";
+        EXPECT_EQ(ShapeFootprint::Of(3, 3, kCorner, c.quarterTurns), c.expected)
+            << c.quarterTurns << " turns";
 }
 
 TEST(ShapeFootprintTest, AnchorIsTheFirstActiveCellNotTheGridCorner) {

@@ -63,8 +63,10 @@ std::vector<nlohmann::ordered_json> GameSceneFixture::RunSource(std::unique_ptr<
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {
         Json answer = Json::parse(line);
-        if (answer.contains("error")) error = answer["error"];
-        else answers.push_back(std::move(answer));
+        if (answer.contains("error"))
+            error = answer["error"];
+        else
+            answers.push_back(std::move(answer));
     }
     return answers;
 }
@@ -88,7 +90,8 @@ void GameSceneFixture::Put(int slot, const std::string& shapeName, float rotatio
     container->Reset();
     for (const BlockShapeInfo& info : GameView::Controller()->GetStandardBlockShapesInfo())
         if (info.blockShape && info.blockShape->Name() == shapeName) {
-            if (auto* shape = info.blockShape->GetComponent<BlockShape>()) shape->spriteTag = info.blockSpriteTag;
+            if (auto* shape = info.blockShape->GetComponent<BlockShape>())
+                shape->spriteTag = info.blockSpriteTag;
             tray->FillShapeInContainer(container, &info, rotation);
             Run("wait 1\n");
             return;

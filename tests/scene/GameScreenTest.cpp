@@ -24,9 +24,9 @@ TEST_F(GameScreenTest, LaunchEntersClassicWithEveryPartOfTheScreenNamedAndShowin
     EXPECT_EQ(dump["mode"], "Classic");
     EXPECT_EQ(dump["boardSize"], 8);
     EXPECT_EQ(dump["buttons"], Json::array({"PauseButton"}));
-    for (const char* name : {"Background", "PauseButton", "BestScoreLabel", "BestScoreText", "ScoreText", "GemsPill",
-                             "GemsText", "BoardPanel", "Board", "BlockRoot", "Tray", "TraySlot0", "TraySlot1",
-                             "TraySlot2", "ModeText", "ScoreFloat"})
+    for (const char* name : {"Background", "PauseButton", "BestScoreLabel", "BestScoreText", "ScoreText",
+                             "GemsPill", "GemsText", "BoardPanel", "Board", "BlockRoot", "Tray", "TraySlot0",
+                             "TraySlot1", "TraySlot2", "ModeText", "ScoreFloat"})
         EXPECT_TRUE(Find(name)) << name << " is not on screen";
     EXPECT_EQ(Inspect("ScoreText")["text"], "0");
     EXPECT_EQ(Inspect("BestScoreLabel")["text"], "BEST");
@@ -52,7 +52,8 @@ TEST_F(GameScreenTest, PartsSitWhereTheLookPutsThemAndDrawInOrder) {
               rect("BoardPanel")["y"].get<double>() + 1);
     EXPECT_LT(rect("BoardPanel")["y"].get<double>() + rect("BoardPanel")["height"].get<double>(),
               rect("Tray")["y"].get<double>());
-    EXPECT_GT(rect("ModeText")["y"].get<double>(), rect("Tray")["y"].get<double>() + rect("Tray")["height"].get<double>());
+    EXPECT_GT(rect("ModeText")["y"].get<double>(),
+              rect("Tray")["y"].get<double>() + rect("Tray")["height"].get<double>());
     // The board panel leaves the same margin on both sides and stays inside the canvas.
     Json panel = rect("BoardPanel");
     EXPECT_NEAR(panel["x"].get<double>() + panel["width"].get<double>() / 2, 540, 0.5);
