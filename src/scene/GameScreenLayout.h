@@ -21,8 +21,8 @@ struct GameScreenLayout {
     static constexpr int kScoreFontSize = 130;
     static constexpr Engine::Vector2 kGemsPosition{-140, -125};
     static constexpr Engine::Vector2 kGemsSize{240, 82};
-    static constexpr float kTimerY = -322;
-    static constexpr Engine::Vector2 kTimerSize{760, 22};
+    static constexpr float kTimerY = -304;
+    static constexpr Engine::Vector2 kTimerSize{760, 18};
 
     // Board panel, pinned to the centre; fitted to the running board with this margin.
     static constexpr float kBoardCentreY = 132;
