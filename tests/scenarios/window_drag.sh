@@ -15,12 +15,8 @@ set-pref consentAllowed int 1
 SCRIPT
 [ "$status" -eq 0 ] || fail "setting up the player failed: $(cat "$work/setup" "$work/setup.err")"
 
-display=""
-for n in $(seq 93 160); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number: skipped"; exit 77; }
-Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number to the file, so parallel runs do not collide.
+Xvfb -displayfd 5 -screen 0 1080x1920x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 app=""
 cleanup() {
@@ -31,13 +27,15 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
 for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    [ -s "$work/display" ] && break
     kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb cannot run here: $(cat "$work/xvfb.log"): skipped"; exit 77; }
     sleep 0.1
 done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "Xvfb did not come up: skipped"; exit 77; }
+[ -s "$work/display" ] || { echo "Xvfb did not come up: skipped"; exit 77; }
+display=":$(head -1 "$work/display")"
+export DISPLAY="$display"
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb runs on $display but xdotool cannot reach it"
 
 mkfifo "$work/commands"
 # The software renderer: the picture the screenshots show, without a GL driver's own allocations.
