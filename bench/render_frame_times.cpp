@@ -4,6 +4,8 @@
 // script. Prints one JSON object: median and 99th percentile of update, draw and both, and resident memory.
 //
 //   render_frame_times [--mode Advance] [--frames 3600] [--size 540x960] [--seed 7] [--script FILE]
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,8 +17,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/AppSession.h"
 #include "app/GameHost.h"
@@ -50,8 +50,9 @@ double Quantile(std::vector<double> v, double q) {
 }
 
 int Usage(const std::string& why) {
-    std::cerr << "render_frame_times: " << why
-              << "\nusage: render_frame_times [--mode MODE] [--frames N] [--size WxH] [--seed N] [--script FILE]\n";
+    std::cerr
+        << "render_frame_times: " << why
+        << "\nusage: render_frame_times [--mode MODE] [--frames N] [--size WxH] [--seed N] [--script FILE]\n";
     return 2;
 }
 
@@ -68,13 +69,18 @@ int main(int argc, char** argv) {
         std::string value = argv[++i];
         std::string error;
         try {
-            if (arg == "--mode") mode = value;
-            else if (arg == "--frames") frames = std::clamp(std::stol(value), 1L, 1000000L);
-            else if (arg == "--seed") seed = uint32_t(std::stoul(value));
-            else if (arg == "--script") script = value;
+            if (arg == "--mode")
+                mode = value;
+            else if (arg == "--frames")
+                frames = std::clamp(std::stol(value), 1L, 1000000L);
+            else if (arg == "--seed")
+                seed = uint32_t(std::stoul(value));
+            else if (arg == "--script")
+                script = value;
             else if (arg == "--size") {
                 if (!Engine::PixelSize::Parse(value, size, error)) return Usage(error);
-            } else return Usage("unknown option " + arg);
+            } else
+                return Usage("unknown option " + arg);
         } catch (const std::exception&) {
             return Usage("bad number " + value);
         }
@@ -100,11 +106,15 @@ int main(int argc, char** argv) {
 
     auto host = App::CreateGameHost();
     std::unique_ptr<Engine::LineSource> source;
-    if (!script.empty()) source = Engine::FileLineSource::Open(script, error);
-    else source = host->CreateAutoplay(1000, mode);
-    if (!source) return Usage(script.empty() ? "this build's game cannot play by itself; give --script" : error);
+    if (!script.empty())
+        source = Engine::FileLineSource::Open(script, error);
+    else
+        source = host->CreateAutoplay(1000, mode);
+    if (!source)
+        return Usage(script.empty() ? "this build's game cannot play by itself; give --script" : error);
 
-    auto session = App::AppSession::Launch(options, data / Engine::PreferencesFileName, std::move(host), error);
+    auto session =
+        App::AppSession::Launch(options, data / Engine::PreferencesFileName, std::move(host), error);
     if (!session) return Usage(error);
     std::ostringstream answers;  // the autoplayer's lines are not what is measured
     Engine::ScriptRunner runner(std::move(source), answers, true);

@@ -90,7 +90,8 @@ void ImageMesh::BuildFilled(Rect rect, Image::FillMethod method, float amount) {
     };
     const float corner = std::atan2(hw, hh);
     const float cornerAngles[4] = {corner, kPi - corner, kPi + corner, 2 * kPi - corner};
-    const Vector2 corners[4] = {{c.x + hw, c.y + hh}, {c.x + hw, c.y - hh}, {c.x - hw, c.y - hh}, {c.x - hw, c.y + hh}};
+    const Vector2 corners[4] = {
+        {c.x + hw, c.y + hh}, {c.x + hw, c.y - hh}, {c.x - hw, c.y - hh}, {c.x - hw, c.y + hh}};
     const float end = amount * 2 * kPi;
 
     int centre = AddVertex(rect, c);

@@ -1,8 +1,8 @@
 #pragma once
+#include <SDL.h>
+
 #include <memory>
 #include <string>
-
-#include <SDL.h>
 
 #include "engine/render/FontSet.h"
 #include "engine/render/SceneRenderer.h"

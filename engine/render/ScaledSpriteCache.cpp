@@ -74,7 +74,8 @@ ScaledSpriteCache::~ScaledSpriteCache() {
         if (e.piece.texture) SDL_DestroyTexture(e.piece.texture);
 }
 
-void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, uint32_t* out) {
+void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h,
+                                 uint32_t* out) {
     auto xs = Taps(source.x, source.w, w);
     auto ys = Taps(source.y, source.h, h);
     // Horizontal pass over the source rows that the vertical taps use, then the vertical pass.
@@ -85,7 +86,8 @@ void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
             Premultiplied acc{0, 0, 0, 0};
             for (const Tap& t : xs[size_t(x)]) {
                 Premultiplied p = Load(row[t.index]);
-                acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight, acc.a += p.a * t.weight;
+                acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight,
+                    acc.a += p.a * t.weight;
             }
             rows[size_t(sy) * size_t(w) + size_t(x)] = acc;
         }
@@ -95,13 +97,15 @@ void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
             Premultiplied acc{0, 0, 0, 0};
             for (const Tap& t : ys[size_t(y)]) {
                 const Premultiplied& p = rows[size_t(t.index - source.y) * size_t(w) + size_t(x)];
-                acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight, acc.a += p.a * t.weight;
+                acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight,
+                    acc.a += p.a * t.weight;
             }
             out[size_t(y) * size_t(w) + size_t(x)] = Store(acc);
         }
 }
 
-const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL_Rect source, int width, int height) {
+const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL_Rect source, int width,
+                                                       int height) {
     if (width <= 0 || height <= 0 || sprite.width <= 0 || sprite.height <= 0) return nullptr;
     if (sprite.pixels.size() < size_t(sprite.width) * size_t(sprite.height)) return nullptr;
     source.x = std::clamp(source.x, 0, sprite.width - 1);
@@ -131,9 +135,10 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     // ARGB8888 has the colour layout of the usual window surfaces (and of the offscreen one), which lets SDL
     // blend with its fast same-layout blitter instead of decoding every pixel.
     std::vector<uint32_t> argb(scaled.size());
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, scaled.data(), width * 4, SDL_PIXELFORMAT_ARGB8888,
-                      argb.data(), width * 4);
-    e.piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, scaled.data(), width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
+    e.piece.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!e.piece.texture) return nullptr;
     SDL_UpdateTexture(e.piece.texture, nullptr, argb.data(), width * 4);
     e.bytes = scaled.size() * 4;

@@ -1,9 +1,9 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-
-#include <SDL.h>
 
 #include "engine/ui/Sprite.h"
 

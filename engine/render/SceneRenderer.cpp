@@ -78,10 +78,14 @@ void SceneRenderer::DrawObject(const SceneObject& object, const Affine2D& parent
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             const Component* c = object.ComponentAt(i);
             if (!c->Enabled() || c->IsDestroyRequested()) continue;
-            if (auto* image = dynamic_cast<const Image*>(c)) DrawImage(*image, world, alpha);
-            else if (auto* text = dynamic_cast<const Text*>(c)) DrawText(*text, world, alpha);
-            else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) DrawSpriteRenderer(*sprite, world, alpha);
-            else if (auto* mesh = dynamic_cast<const TextMesh*>(c)) DrawTextMesh(*mesh, world, alpha);
+            if (auto* image = dynamic_cast<const Image*>(c))
+                DrawImage(*image, world, alpha);
+            else if (auto* text = dynamic_cast<const Text*>(c))
+                DrawText(*text, world, alpha);
+            else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c))
+                DrawSpriteRenderer(*sprite, world, alpha);
+            else if (auto* mesh = dynamic_cast<const TextMesh*>(c))
+                DrawTextMesh(*mesh, world, alpha);
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), world, alpha);
@@ -103,12 +107,18 @@ void SceneRenderer::DrawImage(const Image& image, const Affine2D& world, float a
 
     mesh_.Clear();
     switch (image.GetType()) {
-        case Image::Type::Simple: mesh_.BuildSimple(rect); break;
-        case Image::Type::Sliced:
-            if (sprite && sprite->HasBorder()) mesh_.BuildSliced(rect, *sprite);
-            else mesh_.BuildSimple(rect);
+        case Image::Type::Simple:
+            mesh_.BuildSimple(rect);
             break;
-        case Image::Type::Filled: mesh_.BuildFilled(rect, image.GetFillMethod(), image.FillAmount()); break;
+        case Image::Type::Sliced:
+            if (sprite && sprite->HasBorder())
+                mesh_.BuildSliced(rect, *sprite);
+            else
+                mesh_.BuildSimple(rect);
+            break;
+        case Image::Type::Filled:
+            mesh_.BuildFilled(rect, image.GetFillMethod(), image.FillAmount());
+            break;
     }
     Submit(texture, sprite, mesh_, world, ToSdl(color, alpha));
 }
@@ -126,8 +136,9 @@ void SceneRenderer::DrawText(const Text& text, const Affine2D& world, float alph
     if (scale <= 0) return;
     Rect rect = rt->GetRect();
     int pixelSize = std::max(1, int(std::lround(text.FontSize() * scale)));
-    const TextLayout& layout = texts_.Layout(text.GetText(), pixelSize, text.Bold(), rect.width * scale,
-                                             rect.height * scale, text.Wrap(), text.BestFit(), text.Alignment());
+    const TextLayout& layout =
+        texts_.Layout(text.GetText(), pixelSize, text.Bold(), rect.width * scale, rect.height * scale,
+                      text.Wrap(), text.BestFit(), text.Alignment());
     DrawLines(layout, text.Bold(), {rect.x, rect.y + rect.height}, scale, world, ToSdl(color, alpha));
 }
 
@@ -184,7 +195,8 @@ bool SceneRenderer::CopyRectangles(SDL_Texture* texture, const Sprite* sprite, c
         int x0 = int(std::lround(p0.x)), x1 = int(std::lround(p1.x));
         int y0 = int(std::lround(p1.y)), y1 = int(std::lround(p0.y));
         SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-        if (dst.w <= 0 || dst.h <= 0 || x1 < 0 || y1 < 0 || x0 > int(view_.width) || y0 > int(view_.height)) continue;
+        if (dst.w <= 0 || dst.h <= 0 || x1 < 0 || y1 < 0 || x0 > int(view_.width) || y0 > int(view_.height))
+            continue;
         ++stats_.drawCalls;
         stats_.triangles += 2;
         if (!texture && !sprite) {
@@ -198,10 +210,12 @@ bool SceneRenderer::CopyRectangles(SDL_Texture* texture, const Sprite* sprite, c
             // Texture coordinates of the quad's top left (vertex 3) and bottom right (vertex 1) in pixels.
             const auto& tl = mesh.vertices[q + 3];
             const auto& br = mesh.vertices[q + 1];
-            int sx0 = int(std::lround(tl.uv.x * sprite->width)), sx1 = int(std::lround(br.uv.x * sprite->width));
-            int sy0 = int(std::lround(tl.uv.y * sprite->height)), sy1 = int(std::lround(br.uv.y * sprite->height));
-            const ScaledSpriteCache::Piece* p =
-                scaled_.Get(*sprite, {sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)}, dst.w, dst.h);
+            int sx0 = int(std::lround(tl.uv.x * sprite->width)),
+                sx1 = int(std::lround(br.uv.x * sprite->width));
+            int sy0 = int(std::lround(tl.uv.y * sprite->height)),
+                sy1 = int(std::lround(br.uv.y * sprite->height));
+            const ScaledSpriteCache::Piece* p = scaled_.Get(
+                *sprite, {sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)}, dst.w, dst.h);
             if (!p) continue;
             piece = p->texture;
             opaque = p->opaque;
@@ -220,8 +234,8 @@ bool SceneRenderer::CopyRectangles(SDL_Texture* texture, const Sprite* sprite, c
     return true;
 }
 
-void SceneRenderer::Submit(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh, const Affine2D& world,
-                           SDL_Color color, bool snap) {
+void SceneRenderer::Submit(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh,
+                           const Affine2D& world, SDL_Color color, bool snap) {
     if (mesh.Empty()) return;
     if (software_ && CopyRectangles(texture, sprite, mesh, world, color)) return;
     if (sprite && !texture) texture = sprites_.Get(*sprite);

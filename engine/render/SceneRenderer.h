@@ -1,8 +1,8 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/core/Math.h"
 #include "engine/render/FontSet.h"
@@ -59,8 +59,8 @@ private:
     void DrawSpriteRenderer(const SpriteRenderer& sprite, const Affine2D& world, float alpha);
     void DrawTextMesh(const TextMesh& text, const Affine2D& world, float alpha);
     /// Lines laid out in pixels, placed with their top left at `origin` (local units) under `world`.
-    void DrawLines(const TextLayout& layout, bool bold, Vector2 origin, float pixelsPerLocal, const Affine2D& world,
-                   SDL_Color color);
+    void DrawLines(const TextLayout& layout, bool bold, Vector2 origin, float pixelsPerLocal,
+                   const Affine2D& world, SDL_Color color);
     /// Local pixels per unit of an object's own space under `world`.
     float PixelsPerLocalUnit(const Affine2D& world) const;
     /// Queues the mesh for drawing; `sprite` is the texture's sprite (null for text and plain colour).
@@ -68,8 +68,8 @@ private:
                 SDL_Color color, bool snap = false);
     /// The software renderer's way: each quad as a copy of a piece already at its on-screen size. False when
     /// the mesh or transform needs triangles (rotation, mirroring, a radial fill).
-    bool CopyRectangles(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh, const Affine2D& world,
-                        SDL_Color color);
+    bool CopyRectangles(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh,
+                        const Affine2D& world, SDL_Color color);
     void Flush();
 
     SDL_Renderer* renderer_;

@@ -16,7 +16,8 @@ SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite) {
         return e.texture;
     if (e.texture) SDL_DestroyTexture(e.texture);
     e = Entry{nullptr, sprite.version, sprite.width, sprite.height, sprite.name, frame_};
-    if (sprite.width <= 0 || sprite.height <= 0 || sprite.pixels.size() < size_t(sprite.width) * sprite.height)
+    if (sprite.width <= 0 || sprite.height <= 0 ||
+        sprite.pixels.size() < size_t(sprite.width) * sprite.height)
         return nullptr;
     // The pixels hold R, G, B, A bytes in memory order, which is what RGBA32 names on every platform.
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width,

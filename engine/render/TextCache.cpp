@@ -49,9 +49,10 @@ int TextCache::LineHeight(int pixelSize, bool bold) {
 const TextLayout& TextCache::Layout(const std::string& text, int pixelSize, bool bold, float boxWidth,
                                     float boxHeight, bool wrap, bool bestFit, TextAnchor alignment) {
     // Box sizes are keyed to a tenth of a pixel: finer changes do not move any glyph.
-    std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + (wrap ? "w" : "-") + (bestFit ? "f" : "-") +
-                      std::to_string(int(alignment)) + ":" + std::to_string(int(boxWidth * 10)) + "x" +
-                      std::to_string(int(boxHeight * 10)) + ":" + text;
+    std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + (wrap ? "w" : "-") +
+                      (bestFit ? "f" : "-") + std::to_string(int(alignment)) + ":" +
+                      std::to_string(int(boxWidth * 10)) + "x" + std::to_string(int(boxHeight * 10)) + ":" +
+                      text;
     auto [it, inserted] = layouts_.try_emplace(std::move(key));
     if (inserted)
         it->second.layout =
@@ -66,7 +67,8 @@ const TextCache::LineTexture* TextCache::Line(const std::string& text, int pixel
     line.lastUsed = frame_;
     if (inserted) {
         TTF_Font* font = fonts_.Get(pixelSize, bold);
-        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* surface =
+            font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
         if (surface) {
             line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             line.width = surface->w;

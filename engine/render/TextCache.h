@@ -1,9 +1,9 @@
 #pragma once
+#include <SDL.h>
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-
-#include <SDL.h>
 
 #include "engine/render/FontSet.h"
 #include "engine/render/TextLayout.h"
@@ -26,8 +26,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    const TextLayout& Layout(const std::string& text, int pixelSize, bool bold, float boxWidth, float boxHeight,
-                             bool wrap, bool bestFit, TextAnchor alignment);
+    const TextLayout& Layout(const std::string& text, int pixelSize, bool bold, float boxWidth,
+                             float boxHeight, bool wrap, bool bestFit, TextAnchor alignment);
     /// The texture of one line; null when the font cannot draw it.
     const LineTexture* Line(const std::string& text, int pixelSize, bool bold);
 

@@ -58,8 +58,10 @@ struct Breaker {
             } else {
                 if (!current.empty()) out.push_back(std::move(current));
                 current.clear();
-                if (Width(word) > maxWidth) SplitLongWord(word, out, current);
-                else current = std::string(word);
+                if (Width(word) > maxWidth)
+                    SplitLongWord(word, out, current);
+                else
+                    current = std::string(word);
             }
             i = sp + 1;
         }
@@ -71,7 +73,8 @@ struct Breaker {
         size_t start = 0;
         while (true) {
             size_t nl = text.find('\n', start);
-            std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+            std::string_view para =
+                text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
             if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
             Paragraph(para, out);
             if (nl == std::string_view::npos) break;
@@ -105,8 +108,9 @@ bool Fits(const Block& b, float w, float h) { return b.maxWidth <= std::ceil(w) 
 
 }  // namespace
 
-TextLayout TextLayout::Build(const std::string& text, int pixelSize, bool bold, float boxWidth, float boxHeight,
-                             bool wrap, bool bestFit, TextAnchor alignment, TextMeasurer& measurer) {
+TextLayout TextLayout::Build(const std::string& text, int pixelSize, bool bold, float boxWidth,
+                             float boxHeight, bool wrap, bool bestFit, TextAnchor alignment,
+                             TextMeasurer& measurer) {
     int size = std::max(1, pixelSize);
     Block block = Measure(text, size, bold, boxWidth, wrap, measurer);
     if (bestFit && !Fits(block, boxWidth, boxHeight)) {

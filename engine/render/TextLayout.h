@@ -29,11 +29,12 @@ struct TextLayout {
     int lineHeight = 0;
     std::vector<Line> lines;
 
-    /// Breaks `text` into lines (at newlines, and at spaces when wrapping, splitting a word that is wider than
-    /// the box on its own), shrinks the size when best fit asks for it (down to half the requested size, until
-    /// the block fits the box), then aligns each line and the block.
-    static TextLayout Build(const std::string& text, int pixelSize, bool bold, float boxWidth, float boxHeight,
-                            bool wrap, bool bestFit, TextAnchor alignment, TextMeasurer& measurer);
+    /// Breaks `text` into lines (at newlines, and at spaces when wrapping, splitting a word that is wider
+    /// than the box on its own), shrinks the size when best fit asks for it (down to half the requested size,
+    /// until the block fits the box), then aligns each line and the block.
+    static TextLayout Build(const std::string& text, int pixelSize, bool bold, float boxWidth,
+                            float boxHeight, bool wrap, bool bestFit, TextAnchor alignment,
+                            TextMeasurer& measurer);
 };
 
 }  // namespace Engine

@@ -21,8 +21,10 @@ SDL_Rect ViewportFit::Fit(int width, int height, float aspect) {
     width = std::max(1, width), height = std::max(1, height);
     if (!(aspect > 0)) return {0, 0, width, height};
     int w = width, h = height;
-    if (float(width) / float(height) > aspect) w = std::clamp(int(std::lround(height * aspect)), 1, width);
-    else h = std::clamp(int(std::lround(width / aspect)), 1, height);
+    if (float(width) / float(height) > aspect)
+        w = std::clamp(int(std::lround(height * aspect)), 1, width);
+    else
+        h = std::clamp(int(std::lround(width / aspect)), 1, height);
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 

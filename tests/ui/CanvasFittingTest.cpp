@@ -30,8 +30,8 @@ TEST_F(CanvasFittingTest, ScalerFitsTheHeightOnlyOnScreensShorterThanSevenToFour
         float match;
     };
     const Case cases[] = {
-        {2400, 1080, 0.5f}, {1080, 2400, 0.5f}, {2048, 1536, 1.0f}, {1536, 2048, 1.0f},
-        {1920, 1080, 0.5f}, {1080, 1920, 0.5f}, {1750, 1000, 0.5f}, {1749, 1000, 1.0f}, {800, 800, 1.0f},
+        {2400, 1080, 0.5f}, {1080, 2400, 0.5f}, {2048, 1536, 1.0f}, {1536, 2048, 1.0f}, {1920, 1080, 0.5f},
+        {1080, 1920, 0.5f}, {1750, 1000, 0.5f}, {1749, 1000, 1.0f}, {800, 800, 1.0f},
     };
     for (const Case& c : cases) {
         Screen::SetSize(c.w, c.h);

@@ -1,7 +1,7 @@
 #pragma once
-#include <string>
-
 #include <SDL.h>
+
+#include <string>
 
 #include "engine/render/FontSet.h"
 

@@ -6,9 +6,13 @@ namespace Engine {
 
 FramePacer::FramePacer(int targetFps) : frequency_(SDL_GetPerformanceFrequency()) { SetTarget(targetFps); }
 
-void FramePacer::SetTarget(int targetFps) { target_ = targetFps > 0 ? (targetFps > 1000 ? 1000 : targetFps) : 60; }
+void FramePacer::SetTarget(int targetFps) {
+    target_ = targetFps > 0 ? (targetFps > 1000 ? 1000 : targetFps) : 60;
+}
 
-double FramePacer::ClampStep(double seconds) { return seconds < 0 ? 0 : (seconds > kMaxStep ? kMaxStep : seconds); }
+double FramePacer::ClampStep(double seconds) {
+    return seconds < 0 ? 0 : (seconds > kMaxStep ? kMaxStep : seconds);
+}
 
 double FramePacer::BeginFrame() {
     uint64_t now = SDL_GetPerformanceCounter();

@@ -26,7 +26,7 @@ double StatusMb(const char* field) {
 double Quantile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    size_t i = size_t(std::ceil(q * double(v.size()))) ;
+    size_t i = size_t(std::ceil(q * double(v.size())));
     i = i == 0 ? 0 : i - 1;
     return v[std::min(i, v.size() - 1)];
 }
@@ -38,7 +38,9 @@ void FrameStats::AddFrame(double workSeconds, double presentSeconds) {
     total_.push_back((workSeconds + presentSeconds) * 1000);
 }
 
-double FrameStats::QuantileMs(double q, bool withPresent) const { return Quantile(withPresent ? total_ : work_, q); }
+double FrameStats::QuantileMs(double q, bool withPresent) const {
+    return Quantile(withPresent ? total_ : work_, q);
+}
 
 double FrameStats::ResidentMb() { return StatusMb("VmRSS:"); }
 double FrameStats::PeakResidentMb() { return StatusMb("VmHWM:"); }

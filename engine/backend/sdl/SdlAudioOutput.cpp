@@ -1,10 +1,10 @@
 #include "engine/backend/sdl/SdlAudioOutput.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-
-#include <SDL.h>
 
 #include "engine/audio/synth/AudioClipData.h"
 
@@ -33,7 +33,8 @@ bool NothingToPlayOn() {
     if (std::filesystem::exists("/dev/snd", ec)) return false;
     if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR")) {
         std::filesystem::path dir(runtime);
-        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+            std::filesystem::exists(dir / "pipewire-0", ec))
             return false;
     }
     return true;

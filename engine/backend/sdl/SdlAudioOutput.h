@@ -1,10 +1,10 @@
 #pragma once
+#include <SDL_mixer.h>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_mixer.h>
 
 #include "engine/audio/AudioSource.h"
 

@@ -1,11 +1,11 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <SDL.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/LoopClient.h"
@@ -69,7 +69,8 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 #ifdef __linux__
     // Without a Wayland session the Wayland probe only prints noise before the no-display message.
-    if (!std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    if (!std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
     struct VideoGuard {
@@ -155,7 +156,8 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
         // With vsync at about the target rate the present already keeps the pace; waiting as well would
         // miss every other refresh.
         const int refresh = window.RefreshRate();
-        const bool vsyncPaces = window.VsyncActive() && refresh > 0 && std::abs(refresh - pacer.Target()) <= 2;
+        const bool vsyncPaces =
+            window.VsyncActive() && refresh > 0 && std::abs(refresh - pacer.Target()) <= 2;
         if (!vsyncPaces || input.Hidden()) pacer.EndFrame();
     }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <optional>
-
 #include <SDL.h>
+
+#include <optional>
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <string>
-
 #include <SDL.h>
+
+#include <string>
 
 #include "engine/backend/sdl/WindowOptions.h"
 #include "engine/core/Math.h"
@@ -40,7 +40,8 @@ public:
     /// The same for a touch position given as fractions of the window (0..1).
     Vector2 TouchToScreen(float fx, float fy) const;
     /// The mapping on its own: window point → output pixels (by the window/output ratio) → picture.
-    static Vector2 MapToScreen(Vector2 windowPoint, SDL_Point windowSize, SDL_Point outputSize, SDL_Rect viewport);
+    static Vector2 MapToScreen(Vector2 windowPoint, SDL_Point windowSize, SDL_Point outputSize,
+                               SDL_Rect viewport);
 
     void ToggleFullscreen();
 

@@ -46,7 +46,9 @@ TEST_F(SceneRenderTest, ImageShowsItsColourAtItsCentreAndNothingAround) {
 
 TEST_F(SceneRenderTest, SpriteIsDrawnUprightAndTintedByTheColour) {
     // Top half red, bottom half green: a flipped texture would swap them.
-    Sprite sprite = MakeSprite(4, 4, [](int, int y) { return y < 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255}; });
+    Sprite sprite = MakeSprite(4, 4, [](int, int y) {
+        return y < 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
+    });
     auto* image = ImageAt("sprite", {0, 0}, {400, 400}, kWhite);
     image->SetSprite(&sprite);
     Draw();
@@ -80,7 +82,7 @@ TEST_F(SceneRenderTest, OpacityIsTheColourAlphaTimesTheGroupsAbove) {
         int expected;
     };
     const Case cases[] = {
-        {1, 1, 1, false, 255},     {0.5f, 1, 1, false, 128}, {0.5f, 0.5f, 1, false, 64},
+        {1, 1, 1, false, 255},      {0.5f, 1, 1, false, 128},    {0.5f, 0.5f, 1, false, 64},
         {0.5f, 1, 0.5f, false, 64}, {0.25f, 0.5f, 1, true, 128}, {0, 1, 1, false, 0},
     };
     auto* outer = Element("outer", {0, 0}, {800, 800});

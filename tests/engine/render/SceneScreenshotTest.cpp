@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/render/Screenshot.h"
 #include "tests/engine/render/SceneRenderFixture.h"

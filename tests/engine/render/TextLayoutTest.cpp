@@ -1,6 +1,6 @@
-#include "engine/render/TextLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/TextLayout.h"
 
 namespace EngineTests {
 namespace {
@@ -36,7 +36,8 @@ TEST(TextLayoutTest, WrapsAtSpacesAndNewlinesAndSplitsWordsLongerThanTheBox) {
         {"abcdefghijklmnopqrstuvwxy z", true, {"abcdefghij", "klmnopqrst", "uvwxy z"}},
     };
     for (const Case& c : cases) {
-        TextLayout l = TextLayout::Build(c.text, 20, false, 100, 1000, c.wrap, false, TextAnchor::UpperLeft, m);
+        TextLayout l =
+            TextLayout::Build(c.text, 20, false, 100, 1000, c.wrap, false, TextAnchor::UpperLeft, m);
         EXPECT_EQ(Texts(l), c.lines) << c.text;
         EXPECT_EQ(l.pixelSize, 20);
     }
@@ -49,8 +50,8 @@ TEST(TextLayoutTest, AlignsEachLineAndTheBlockInTheBox) {
         float x0, y0;  // first line ("abcd", 40 px wide); the block of two lines is 40 px high
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, 0, 0},     {TextAnchor::UpperCenter, 30, 0}, {TextAnchor::UpperRight, 60, 0},
-        {TextAnchor::MiddleLeft, 0, 30},   {TextAnchor::MiddleCenter, 30, 30}, {TextAnchor::LowerRight, 60, 60},
+        {TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 30, 0},   {TextAnchor::UpperRight, 60, 0},
+        {TextAnchor::MiddleLeft, 0, 30}, {TextAnchor::MiddleCenter, 30, 30}, {TextAnchor::LowerRight, 60, 60},
     };
     for (const Case& c : cases) {
         TextLayout l = TextLayout::Build("abcd\nab", 20, false, 100, 100, false, false, c.anchor, m);
@@ -73,7 +74,8 @@ TEST(TextLayoutTest, BestFitShrinksToTheLargestSizeThatFitsButNotBelowHalf) {
                                          TextAnchor::MiddleCenter, m);
     EXPECT_EQ(floor.pixelSize, 20);
 
-    TextLayout untouched = TextLayout::Build("abc", 40, false, 200, 100, false, true, TextAnchor::MiddleCenter, m);
+    TextLayout untouched =
+        TextLayout::Build("abc", 40, false, 200, 100, false, true, TextAnchor::MiddleCenter, m);
     EXPECT_EQ(untouched.pixelSize, 40);
 
     // Wrapped text shrinks until its lines also fit the height.
@@ -82,8 +84,8 @@ TEST(TextLayoutTest, BestFitShrinksToTheLargestSizeThatFitsButNotBelowHalf) {
     int height = int(wrapped.lines.size()) * wrapped.pixelSize;
     EXPECT_LE(height, 100);
     EXPECT_LT(wrapped.pixelSize, 40);
-    TextLayout bigger = TextLayout::Build("aaaa bbbb cccc dddd eeee ffff", wrapped.pixelSize + 1, false, 200, 100,
-                                          true, false, TextAnchor::MiddleCenter, m);
+    TextLayout bigger = TextLayout::Build("aaaa bbbb cccc dddd eeee ffff", wrapped.pixelSize + 1, false, 200,
+                                          100, true, false, TextAnchor::MiddleCenter, m);
     EXPECT_GT(int(bigger.lines.size()) * (wrapped.pixelSize + 1), 100);
 }
 

@@ -103,7 +103,8 @@ TEST_F(WindowInputTest, ATouchCountsOnceAndOnlyTheFirstFingerPoints) {
     Finger(SDL_FINGERUP, 2, 0.6f, 0.6f);
     Finger(SDL_FINGERUP, 1, 0.5f, 0.5f);
     Mouse(SDL_MOUSEBUTTONUP, 0, 0, SDL_TOUCH_MOUSEID);
-    EXPECT_EQ(Actions(), (std::vector<PointerAction>{PointerAction::Down, PointerAction::Move, PointerAction::Up}));
+    EXPECT_EQ(Actions(),
+              (std::vector<PointerAction>{PointerAction::Down, PointerAction::Move, PointerAction::Up}));
 }
 
 TEST_F(WindowInputTest, FocusAndMinimisingPauseOnceAndResumeOnce) {

@@ -21,11 +21,24 @@ TEST(WindowPointerMappingTest, WindowPointsLandInThePictureWithTheOriginBottomLe
     const Case cases[] = {
         {"top left of a plain window", {0, 0}, {540, 960}, {540, 960}, {0, 0, 540, 960}, {0, 960}},
         {"bottom right", {540, 960}, {540, 960}, {540, 960}, {0, 0, 540, 960}, {540, 0}},
-        {"high-DPI output twice the window", {100, 200}, {540, 960}, {1080, 1920}, {0, 0, 1080, 1920}, {200, 1520}},
-        {"wide window with bars at the sides", {960, 540}, {1920, 1080}, {1920, 1080}, {656, 0, 608, 1080},
+        {"high-DPI output twice the window",
+         {100, 200},
+         {540, 960},
+         {1080, 1920},
+         {0, 0, 1080, 1920},
+         {200, 1520}},
+        {"wide window with bars at the sides",
+         {960, 540},
+         {1920, 1080},
+         {1920, 1080},
+         {656, 0, 608, 1080},
          {304, 540}},
-        {"a press on the left bar is left of the picture", {100, 540}, {1920, 1080}, {1920, 1080},
-         {656, 0, 608, 1080}, {-556, 540}},
+        {"a press on the left bar is left of the picture",
+         {100, 540},
+         {1920, 1080},
+         {1920, 1080},
+         {656, 0, 608, 1080},
+         {-556, 540}},
     };
     for (const Case& c : cases) {
         Vector2 p = SdlWindow::MapToScreen(c.window, c.windowSize, c.outputSize, c.viewport);
