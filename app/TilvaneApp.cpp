@@ -79,6 +79,8 @@ std::string TilvaneApp::StartUp() {
     Engine::AudioOutput::SetCurrent(&recorder_);
     if (options_.headless) {
         Engine::HeadlessBackend::UseSimulatedClock();
+        // Generators seeded from the millisecond tick (the shape bag) must differ from seed to seed too.
+        if (options_.seed) Engine::Clock::SetSimulatedTickBase(static_cast<int64_t>(*options_.seed) * 1000);
         // A headless run opens nothing outside the process: addresses are only recorded.
         Engine::Browser::SetRecordOnly(true);
         auto size = options_.window.value_or(LaunchOptions::WindowSize{1080, 1920});

@@ -16,6 +16,7 @@ struct ClockState {
     DateTime simulatedBase;
     double simulatedSeconds = 0;
     double simulatedElapsedSeconds = 0;
+    int64_t simulatedTickBase = 0;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -79,11 +80,14 @@ void Clock::SetFollowsRealClock(bool follows) {
 
 bool Clock::FollowsRealClock() { return State().followsReal; }
 
+void Clock::SetSimulatedTickBase(int64_t milliseconds) { State().simulatedTickBase = milliseconds; }
+
 int64_t Clock::TickCountMilliseconds() {
     const ClockState& state = State();
     if (!state.followsReal) {
         // The small bias keeps 60 steps of 1/60 s from reading as 999 ms.
-        return static_cast<int64_t>(std::floor(state.simulatedElapsedSeconds * 1000.0 + 1e-6));
+        return state.simulatedTickBase +
+               static_cast<int64_t>(std::floor(state.simulatedElapsedSeconds * 1000.0 + 1e-6));
     }
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                  state.start)

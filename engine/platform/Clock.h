@@ -30,6 +30,9 @@ public:
 
     /// Milliseconds since start: real monotonic time, or the simulated elapsed time.
     static int64_t TickCountMilliseconds();
+    /// Where the simulated tick count starts, so that runs with different seeds draw differently from
+    /// generators seeded by the tick.
+    static void SetSimulatedTickBase(int64_t milliseconds);
 
     /// The system's local time, whatever the mode.
     static DateTime SystemNow();

@@ -225,6 +225,9 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
 }
 
 void BlockShapesController::CheckAllShapesCanbePlaced() {
+    // Quick drops can bring an earlier placement's check due while a later one's refill is still pending,
+    // with the tray empty; that refill schedules its own check, so this one has nothing to judge.
+    if (IsInvoking(kUpdate)) return;
     if (CheckBlockShapeCanPlaced()) return;
     if (GamePlayUI* ui = GamePlayUI::Instance()) ui->TryRescueGame(GameOverReason::GRID_FILLED);
 }

@@ -194,6 +194,27 @@ TEST(BlockShapesControllerTest, ShapesThatFitNowhereAreDimmedAndTheGameEndsSixTe
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(f.Held(i)->GetComponent<Engine::CanvasGroup>()->Alpha(), 0.5f);
 }
 
+TEST(BlockShapesControllerTest, AFitCheckDueWhileARefillIsPendingLeavesTheGameToTheRefillsOwnCheck) {
+    GameFixture f([](Json& j) {
+        j["standardBlockShapesInfo"] = Json::array({{{"blockShape", "Single"}, {"blockSpriteTag", "Red"}, {"spawnProbability", 1}}});
+    });
+    GamePlayUI* ui = f.game.gamePlayUI;
+    ASSERT_TRUE(ui->StartGamePlay(GameMode::Classic));
+    f.Run(0.9);
+    PlaceFromSlot(f, 0, 0, 0);
+    const double first = f.scene.Clock().Time();
+    f.Run(0.15);
+    PlaceFromSlot(f, 1, 2, 2);
+    PlaceFromSlot(f, 2, 4, 4);
+    const double third = f.scene.Clock().Time() - first;
+    // The first drop's check (at +0.6 s) comes due while the third drop's refill (+0.1 s) is pending.
+    ASSERT_GT(third, 0.5);
+    ASSERT_LT(third, 0.6);
+    f.Run(1.2);
+    EXPECT_FALSE(ui->IsGameEnding()) << "the empty tray was judged before its refill";
+    EXPECT_EQ(Tray(f), (std::vector<std::string>{"Single", "Single", "Single"}));
+}
+
 TEST(BlockShapesControllerTest, AResetCancelsTheRefillAndTheFitCheckOfTheOldGame) {
     GameFixture f;
     GamePlayUI* ui = f.game.gamePlayUI;

@@ -15,6 +15,16 @@ protected:
     void TearDown() override { Clock::SetFollowsRealClock(true); }
 };
 
+TEST_F(ClockTest, SimulatedTickCountStartsAtItsBase) {
+    Clock::SetFollowsRealClock(false);
+    Clock::SetSimulatedTickBase(7000);
+    EXPECT_EQ(Clock::TickCountMilliseconds(), 7000);
+    Clock::AdvanceSimulated(0.5);
+    EXPECT_EQ(Clock::TickCountMilliseconds(), 7500);
+    Clock::SetSimulatedTickBase(0);
+    EXPECT_EQ(Clock::TickCountMilliseconds(), 500);
+}
+
 TEST_F(ClockTest, SimulatedTimeMovesOnlyWhenTold) {
     Clock::SetFollowsRealClock(false);
     EXPECT_FALSE(Clock::FollowsRealClock());
