@@ -15,55 +15,43 @@ struct Destination {
     int axis = 0;
 };
 
+struct Route {
+    AnimationType type;
+    Destination to;
+};
+
+// The types not listed have no transform property.
+using A = AnimationType;
+constexpr Route kRoutes[] = {
+    {A::AnchorX, {Property::Anchored, Kind::Float, 0}},
+    {A::AnchorY, {Property::Anchored, Kind::Float, 1}},
+    {A::AnchorZ, {Property::Anchored, Kind::Float, 2}},
+    {A::AnchoredPosition, {Property::Anchored, Kind::Vector2}},
+    {A::AnchoredPosition3D, {Property::Anchored, Kind::Vector3}},
+    {A::PositionX, {Property::Position, Kind::Float, 0}},
+    {A::PositionY, {Property::Position, Kind::Float, 1}},
+    {A::PositionZ, {Property::Position, Kind::Float, 2}},
+    {A::Position, {Property::Position, Kind::Vector3}},
+    {A::LocalPositionX, {Property::LocalPosition, Kind::Float, 0}},
+    {A::LocalPositionY, {Property::LocalPosition, Kind::Float, 1}},
+    {A::LocalPositionZ, {Property::LocalPosition, Kind::Float, 2}},
+    {A::LocalPosition, {Property::LocalPosition, Kind::Vector3}},
+    {A::LocalRotationTo, {Property::LocalEuler, Kind::Vector3}},
+    {A::LocalRotationToX, {Property::LocalEuler, Kind::Float, 0}},
+    {A::LocalRotationToY, {Property::LocalEuler, Kind::Float, 1}},
+    {A::LocalRotationToZ, {Property::LocalEuler, Kind::Float, 2}},
+    {A::RotateByZ, {Property::LocalEuler, Kind::Float, 2}},
+    {A::LocalScaleX, {Property::LocalScale, Kind::Float, 0}},
+    {A::LocalScaleY, {Property::LocalScale, Kind::Float, 1}},
+    {A::LocalScaleZ, {Property::LocalScale, Kind::Float, 2}},
+    {A::LocalScale, {Property::LocalScale, Kind::Vector3}},
+};
+
 std::optional<Destination> DestinationOf(AnimationType type) {
-    using A = AnimationType;
-    switch (type) {
-        case A::AnchorX:
-            return Destination{Property::Anchored, Kind::Float, 0};
-        case A::AnchorY:
-            return Destination{Property::Anchored, Kind::Float, 1};
-        case A::AnchorZ:
-            return Destination{Property::Anchored, Kind::Float, 2};
-        case A::AnchoredPosition:
-            return Destination{Property::Anchored, Kind::Vector2};
-        case A::AnchoredPosition3D:
-            return Destination{Property::Anchored, Kind::Vector3};
-        case A::PositionX:
-            return Destination{Property::Position, Kind::Float, 0};
-        case A::PositionY:
-            return Destination{Property::Position, Kind::Float, 1};
-        case A::PositionZ:
-            return Destination{Property::Position, Kind::Float, 2};
-        case A::Position:
-            return Destination{Property::Position, Kind::Vector3};
-        case A::LocalPositionX:
-            return Destination{Property::LocalPosition, Kind::Float, 0};
-        case A::LocalPositionY:
-            return Destination{Property::LocalPosition, Kind::Float, 1};
-        case A::LocalPositionZ:
-            return Destination{Property::LocalPosition, Kind::Float, 2};
-        case A::LocalPosition:
-            return Destination{Property::LocalPosition, Kind::Vector3};
-        case A::LocalRotationTo:
-            return Destination{Property::LocalEuler, Kind::Vector3};
-        case A::LocalRotationToX:
-            return Destination{Property::LocalEuler, Kind::Float, 0};
-        case A::LocalRotationToY:
-            return Destination{Property::LocalEuler, Kind::Float, 1};
-        case A::LocalRotationToZ:
-        case A::RotateByZ:
-            return Destination{Property::LocalEuler, Kind::Float, 2};
-        case A::LocalScaleX:
-            return Destination{Property::LocalScale, Kind::Float, 0};
-        case A::LocalScaleY:
-            return Destination{Property::LocalScale, Kind::Float, 1};
-        case A::LocalScaleZ:
-            return Destination{Property::LocalScale, Kind::Float, 2};
-        case A::LocalScale:
-            return Destination{Property::LocalScale, Kind::Vector3};
-        default:
-            return std::nullopt;
+    for (const Route& route : kRoutes) {
+        if (route.type == type) return route.to;
     }
+    return std::nullopt;
 }
 
 Engine::Vector3 Read(const Engine::Transform& t, const Engine::RectTransform* rect, Property p) {
@@ -102,9 +90,26 @@ void Write(Engine::Transform& t, Engine::RectTransform* rect, Property p, Engine
     }
 }
 
-void SetAxis(Engine::Vector3& v, int axis, float value) { (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value; }
+float& AxisOf(Engine::Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 }  // namespace
+
+std::optional<ZVTweenBehaviour::Value> ZVTweenBehaviour::CurrentValue(const Engine::Transform& transform,
+                                                                      AnimationType type) {
+    const std::optional<Destination> at = DestinationOf(type);
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&transform);
+    if (!at || (at->property == Property::Anchored && !rect)) return std::nullopt;
+    Engine::Vector3 v = Read(transform, rect, at->property);
+    switch (at->kind) {
+        case Kind::Float:
+            return Value{AxisOf(v, at->axis)};
+        case Kind::Vector2:
+            return Value{Engine::Vector2{v.x, v.y}};
+        case Kind::Vector3:
+            return Value{v};
+    }
+    return std::nullopt;
+}
 
 void ZVTweenBehaviour::SetTweenParams(AnimationType type, const Value& fromValue, const Value& toValue,
                                       float _duration) {
@@ -129,7 +134,7 @@ void ZVTweenBehaviour::SetValue(const Value& value) {
 
     Engine::Vector3 v = Read(*t, rect, to->property);
     if (const float* f = std::get_if<float>(&value); f && to->kind == Kind::Float) {
-        SetAxis(v, to->axis, *f);
+        AxisOf(v, to->axis) = *f;
     } else if (const auto* v2 = std::get_if<Engine::Vector2>(&value); v2 && to->kind == Kind::Vector2) {
         v.x = v2->x;
         v.y = v2->y;

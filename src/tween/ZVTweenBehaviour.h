@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <variant>
 
 #include "engine/core/Math.h"
@@ -28,6 +29,11 @@ public:
     void SetTweenParams(const Value& fromValue, const Value& toValue) { SetValues(fromValue, toValue); }
     /// Targets this object's own transform with the property, values and pass length.
     void SetTweenParams(AnimationType type, const Value& fromValue, const Value& toValue, float _duration);
+
+    /// The value the property `type` names has now on `transform`, of the kind that type tweens (angles as
+    /// the local Euler angles in degrees); none for an anchor type on a plain transform and for the types
+    /// without a transform property.
+    static std::optional<Value> CurrentValue(const Engine::Transform& transform, AnimationType type);
 
     /// Writes `value` into the property `animationType` names. Angles are written as Euler angles,
     /// component by component; a value of the wrong kind, an anchor type on a plain transform and the

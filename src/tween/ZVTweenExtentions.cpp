@@ -1,14 +1,18 @@
 #include "src/tween/ZVTweenExtentions.h"
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "src/tween/ZVTweenBehaviour.h"
 
 namespace Tilvane::UITween {
 namespace {
 
+using A = AnimationType;
 using Engine::Vector2;
 using Engine::Vector3;
 
@@ -24,102 +28,91 @@ bool SendToEveryComponent(Engine::Component* target, const std::string& request)
     return received;
 }
 
+// The manager's entry point from the value the property has now, read where the tween writes it.
+template <class Tween, class Target, class V>
+Tween* FromCurrent(Tween* (*entry)(Target*, V, V, float), AnimationType type, Target* target, V endValue,
+                   float time) {
+    if (!target) return nullptr;
+    const std::optional<ZVTweenBehaviour::Value> now = ZVTweenBehaviour::CurrentValue(*target, type);
+    const V* fromValue = now ? std::get_if<V>(&*now) : nullptr;
+    return fromValue ? entry(target, *fromValue, endValue, time) : nullptr;
+}
+
 }  // namespace
 
 ZVFloatTweener* ZVTweenExtentions::AnchorX(Engine::RectTransform* rectT, float endValue, float time) {
-    return rectT ? ZVTweenManager::AnchorX(rectT, rectT->AnchoredPosition().x, endValue, time) : nullptr;
+    return FromCurrent(&ZVTweenManager::AnchorX, A::AnchorX, rectT, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::AnchorY(Engine::RectTransform* rectT, float endValue, float time) {
-    return rectT ? ZVTweenManager::AnchorY(rectT, rectT->AnchoredPosition().y, endValue, time) : nullptr;
+    return FromCurrent(&ZVTweenManager::AnchorY, A::AnchorY, rectT, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::AnchorZ(Engine::RectTransform* rectT, float endValue, float time) {
-    return rectT ? ZVTweenManager::AnchorZ(rectT, rectT->AnchoredPosition3D().z, endValue, time) : nullptr;
+    return FromCurrent(&ZVTweenManager::AnchorZ, A::AnchorZ, rectT, endValue, time);
 }
 ZVVector2Tweener* ZVTweenExtentions::AnchoredPosition(Engine::RectTransform* rectT, Vector2 endValue,
                                                       float time) {
-    return rectT ? ZVTweenManager::AnchoredPosition(rectT, rectT->AnchoredPosition(), endValue, time)
-                 : nullptr;
+    return FromCurrent(&ZVTweenManager::AnchoredPosition, A::AnchoredPosition, rectT, endValue, time);
 }
 ZVVector3Tweener* ZVTweenExtentions::AnchoredPosition3D(Engine::RectTransform* rectT, Vector3 endValue,
                                                         float time) {
-    return rectT ? ZVTweenManager::AnchoredPosition3D(rectT, rectT->AnchoredPosition3D(), endValue, time)
-                 : nullptr;
+    return FromCurrent(&ZVTweenManager::AnchoredPosition3D, A::AnchoredPosition3D, rectT, endValue, time);
 }
 
 ZVFloatTweener* ZVTweenExtentions::PositionX(Engine::Transform* transform, float endValue, float time) {
-    return transform ? ZVTweenManager::PositionX(transform, transform->Position().x, endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::PositionX, A::PositionX, transform, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::PositionY(Engine::Transform* transform, float endValue, float time) {
-    return transform ? ZVTweenManager::PositionY(transform, transform->Position().y, endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::PositionY, A::PositionY, transform, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::PositionZ(Engine::Transform* transform, float endValue, float time) {
-    return transform ? ZVTweenManager::PositionZ(transform, transform->Position().z, endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::PositionZ, A::PositionZ, transform, endValue, time);
 }
 ZVVector3Tweener* ZVTweenExtentions::Position(Engine::Transform* transform, Vector3 endValue, float time) {
-    return transform ? ZVTweenManager::Position(transform, transform->Position(), endValue, time) : nullptr;
+    return FromCurrent(&ZVTweenManager::Position, A::Position, transform, endValue, time);
 }
 
 ZVFloatTweener* ZVTweenExtentions::LocalPositionX(Engine::Transform* transform, float endValue, float time) {
-    return transform ? ZVTweenManager::LocalPositionX(transform, transform->LocalPosition().x, endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalPositionX, A::LocalPositionX, transform, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::LocalPositionY(Engine::Transform* transform, float endValue, float time) {
-    return transform ? ZVTweenManager::LocalPositionY(transform, transform->LocalPosition().y, endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalPositionY, A::LocalPositionY, transform, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::LocalPositionZ(Engine::Transform* transform, float endValue, float time) {
-    return transform ? ZVTweenManager::LocalPositionZ(transform, transform->LocalPosition().z, endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalPositionZ, A::LocalPositionZ, transform, endValue, time);
 }
 ZVVector3Tweener* ZVTweenExtentions::LocalPosition(Engine::Transform* transform, Vector3 endValue,
                                                    float time) {
-    return transform ? ZVTweenManager::LocalPosition(transform, transform->LocalPosition(), endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalPosition, A::LocalPosition, transform, endValue, time);
 }
 
 ZVFloatTweener* ZVTweenExtentions::LocalRotationToX(Engine::Transform* transform, float endValue,
                                                     float time) {
-    return transform
-               ? ZVTweenManager::LocalRotationToX(transform, transform->LocalEulerAngles().x, endValue, time)
-               : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalRotationToX, A::LocalRotationToX, transform, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::LocalRotationToY(Engine::Transform* transform, float endValue,
                                                     float time) {
-    return transform
-               ? ZVTweenManager::LocalRotationToY(transform, transform->LocalEulerAngles().y, endValue, time)
-               : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalRotationToY, A::LocalRotationToY, transform, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::LocalRotationToZ(Engine::Transform* transform, float endValue,
                                                     float time) {
-    return transform
-               ? ZVTweenManager::LocalRotationToZ(transform, transform->LocalEulerAngles().z, endValue, time)
-               : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalRotationToZ, A::LocalRotationToZ, transform, endValue, time);
 }
 ZVVector3Tweener* ZVTweenExtentions::LocalRotationTo(Engine::Transform* transform, Vector3 endValue,
                                                      float time) {
-    return transform
-               ? ZVTweenManager::LocalRotationTo(transform, transform->LocalEulerAngles(), endValue, time)
-               : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalRotationTo, A::LocalRotationTo, transform, endValue, time);
 }
 
 ZVFloatTweener* ZVTweenExtentions::LocalScaleX(Engine::Transform* transform, float endValue, float time) {
-    return transform ? ZVTweenManager::LocalScaleX(transform, transform->LocalScale().x, endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalScaleX, A::LocalScaleX, transform, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::LocalScaleY(Engine::Transform* transform, float endValue, float time) {
-    return transform ? ZVTweenManager::LocalScaleY(transform, transform->LocalScale().y, endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalScaleY, A::LocalScaleY, transform, endValue, time);
 }
 ZVFloatTweener* ZVTweenExtentions::LocalScaleZ(Engine::Transform* transform, float endValue, float time) {
-    return transform ? ZVTweenManager::LocalScaleZ(transform, transform->LocalScale().z, endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalScaleZ, A::LocalScaleZ, transform, endValue, time);
 }
 ZVVector3Tweener* ZVTweenExtentions::LocalScale(Engine::Transform* transform, Vector3 endValue, float time) {
-    return transform ? ZVTweenManager::LocalScale(transform, transform->LocalScale(), endValue, time)
-                     : nullptr;
+    return FromCurrent(&ZVTweenManager::LocalScale, A::LocalScale, transform, endValue, time);
 }
 
 ZVSpriteAlpha* ZVTweenExtentions::SetAlpha(Engine::SpriteRenderer* spriteR, float endValue, float time) {

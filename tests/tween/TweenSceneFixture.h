@@ -40,4 +40,12 @@ protected:
     Engine::Scene scene;
 };
 
+/// The scene with one plain object to tween, whose local x is read through `X`.
+class TweenObjectFixture : public TweenSceneFixture {
+protected:
+    float X() const { return object->GetTransform()->LocalPosition().x; }
+
+    Engine::SceneObject* object = NewObject();
+};
+
 }  // namespace TweenTesting

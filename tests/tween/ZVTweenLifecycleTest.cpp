@@ -16,11 +16,7 @@ using Tilvane::UITween::ZVFloatTweener;
 using Tilvane::UITween::ZVTweenExtentions;
 using Tilvane::UITween::ZVTweenManager;
 
-class ZVTweenLifecycleTest : public TweenTesting::TweenSceneFixture {
-protected:
-    float X() const { return object->GetTransform()->LocalPosition().x; }
-    SceneObject* object = NewObject();
-};
+class ZVTweenLifecycleTest : public TweenTesting::TweenObjectFixture {};
 
 TEST_F(ZVTweenLifecycleTest, FirstStepComesAfterTheCreatingFrameAndTheLastWritesTheEnd) {
     std::vector<uint64_t> completedIn;

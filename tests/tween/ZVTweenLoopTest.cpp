@@ -17,10 +17,16 @@ using Tilvane::UITween::ZVFloatTweener;
 using Tilvane::UITween::ZVTweenLifecycle;
 using Tilvane::UITween::ZVTweenManager;
 
-class ZVTweenLoopTest : public TweenTesting::TweenSceneFixture {
+class ZVTweenLoopTest : public TweenTesting::TweenObjectFixture {
 protected:
-    float X() const { return object->GetTransform()->LocalPosition().x; }
-    Engine::SceneObject* object = NewObject();
+    // A linear tween of the object's local x from 0, made in a new frame.
+    void LinearLoopX(float toValue, float duration, int loopCount, LoopType loopType) {
+        InFrame([&] {
+            return ZVTweenManager::LocalPositionX(object->GetTransform(), 0, toValue, duration)
+                ->SetEase(Ease::Linear)
+                ->SetLoop(loopCount, loopType);
+        });
+    }
 };
 
 enum class Kind { Float, Vector2, Vector3 };
@@ -112,11 +118,7 @@ TEST_F(ZVTweenLoopTest, NegativeCountRunsForeverAndNeverCompletes) {
 }
 
 TEST_F(ZVTweenLoopTest, PingPongRunsBackAndLoopRestartsFromTheStart) {
-    InFrame([&] {
-        return ZVTweenManager::LocalPositionX(object->GetTransform(), 0, 6, 0.1f)
-            ->SetEase(Ease::Linear)
-            ->SetLoop(3, LoopType::PingPong);
-    });
+    LinearLoopX(6, 0.1f, 3, LoopType::PingPong);
     Frames(6);
     EXPECT_EQ(X(), 6);
     Frames(1);
@@ -126,11 +128,7 @@ TEST_F(ZVTweenLoopTest, PingPongRunsBackAndLoopRestartsFromTheStart) {
     Frames(6);
     EXPECT_EQ(X(), 6);
 
-    InFrame([&] {
-        return ZVTweenManager::LocalPositionX(object->GetTransform(), 0, 6, 0.1f)
-            ->SetEase(Ease::Linear)
-            ->SetLoop(2, LoopType::Loop);
-    });
+    LinearLoopX(6, 0.1f, 2, LoopType::Loop);
     Frames(6);
     EXPECT_EQ(X(), 6);
     Frames(1);
@@ -141,11 +139,7 @@ TEST_F(ZVTweenLoopTest, PingPongRunsBackAndLoopRestartsFromTheStart) {
 
 TEST_F(ZVTweenLoopTest, TimeBeyondTheEndOfAPassIsDropped) {
     // 0.025 s passes: the second step overshoots by 1/120 s, which the next pass does not inherit.
-    InFrame([&] {
-        return ZVTweenManager::LocalPositionX(object->GetTransform(), 0, 1, 0.025f)
-            ->SetEase(Ease::Linear)
-            ->SetLoop(2, LoopType::Loop);
-    });
+    LinearLoopX(1, 0.025f, 2, LoopType::Loop);
     Frames(1);
     EXPECT_NEAR(X(), 2.0f / 3, 1e-4);
     Frames(1);
