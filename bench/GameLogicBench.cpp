@@ -148,6 +148,7 @@ void BM_FrameWhileDraggingWithTwoLinesClearing(benchmark::State& state) {
     g.Frame();
     constexpr int kFramesPerClear = 30;  // the clearing and its tweens last about half a second
     int frame = 0;
+    double previewed = 0;
     for (auto _ : state) {
         if (frame % kFramesPerClear == 0) {
             state.PauseTiming();
@@ -161,9 +162,11 @@ void BM_FrameWhileDraggingWithTwoLinesClearing(benchmark::State& state) {
         }
         g.Pointer(Engine::PointerAction::Move, (frame % 2) ? a : b);
         g.Frame();
+        previewed += static_cast<double>(shape->highlightingBlocks.size());
         ++frame;
     }
-    state.counters["preview_cells"] = static_cast<double>(shape->highlightingBlocks.size());
+    // The mean over the measured frames shows the preview was live throughout.
+    state.counters["preview_cells"] = frame ? previewed / frame : 0;
 }
 BENCHMARK(BM_FrameWhileDraggingWithTwoLinesClearing)->Unit(benchmark::kMicrosecond);
 
