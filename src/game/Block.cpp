@@ -44,6 +44,11 @@ void Block::Reset() {
     if (isAvailable) {
         if (blockImage) blockImage->SetEnabled(false);
         isFilled = false;
+    } else if (isBomb) {
+        // A bomb goes only on a free cell, so no piece lies under it: showing `defaultSprite` would bring
+        // back a piece cleared long ago, or a blank square when the cell never held one.
+        if (blockImage) blockImage->SetEnabled(false);
+        isFilled = true;
     } else {
         if (blockImage) blockImage->SetSprite(defaultSprite);
         isFilled = true;

@@ -31,7 +31,8 @@ public:
 
     /// Preview: shows `sprite` and counts as filled; the cell stays as free as it was.
     void Highlight(const Engine::Sprite* sprite);
-    /// Ends a preview: a free cell hides its image again, a filled one shows its own piece.
+    /// Ends a preview: a free cell hides its image again, a filled one shows its own piece, a bomb cell
+    /// only its bomb.
     void Reset();
     /// Fills the cell with a piece, at once.
     void PlaceBlock(const Engine::Sprite* sprite, const std::string& spriteTag);

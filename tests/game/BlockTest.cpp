@@ -114,6 +114,29 @@ TEST(BlockTest, BombOnACellAndItsRemovalByAClear) {
     EXPECT_FALSE(b->thisBomb);
 }
 
+TEST(BlockTest, ALinePreviewThatEndsOverABombLeavesOnlyTheBomb) {
+    // A bomb on a cell that never held a piece, and one on a cell whose piece was cleared before.
+    for (bool hadPiece : {false, true}) {
+        SCOPED_TRACE(hadPiece ? "cell held a piece before" : "fresh cell");
+        CellFixture f;
+        Block* b = f.cell();
+        if (hadPiece) {
+            b->PlaceBlock("Blue");
+            b->Clear();
+            f.Run(0.7);
+        }
+        b->PlaceBomb(9);
+        f.Run(0.3);
+        f.game.gamePlay->HighlightRow(4, Sprite("Red"));
+        EXPECT_TRUE(b->blockImage->Enabled());
+        f.game.gamePlay->StopHighlightingRow(4);
+        EXPECT_FALSE(b->blockImage->Enabled()) << "no old piece or blank square under the bomb";
+        EXPECT_TRUE(b->isFilled);
+        EXPECT_TRUE(b->isBomb);
+        EXPECT_FALSE(b->isAvailable);
+    }
+}
+
 TEST(BlockTest, ClearBombWithoutABombObjectDoesNothing) {
     CellFixture f;
     Block* b = f.cell();
