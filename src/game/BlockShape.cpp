@@ -110,6 +110,16 @@ void BlockShape::PrepareBlockShape() {
 
 void BlockShape::OnPointerDown(const Engine::PointerEventData& eventData) {
     if (eventData.pointerCurrentRaycast != GetSceneObject()) return;
+    // A press takes the shape out of any motion still under way (sliding into its slot, going back to it,
+    // the last frame of a turn): those tweens would go on writing its position and scale under the finger,
+    // shrinking it back to resting size and moving the drop away from where the finger leaves it.
+    ZVTweenExtentions::StopAll(GetSceneObject());
+    if (turnTarget_) {
+        Engine::Vector3 angles = GetTransform()->LocalEulerAngles();
+        angles.z = *turnTarget_;
+        GetTransform()->SetLocalEulerAngles(angles);
+        turnTarget_.reset();
+    }
     const Engine::Vector3 w = PointerWorld(eventData);
     const GameModeSettings* mode = ModeSettings();
     if (!(mode && mode->allowRotation)) {
@@ -267,9 +277,12 @@ void BlockShape::CheckForShapeRotation() {
 void BlockShape::ResetShapeWithAddRotation() {
     const float target = GetTransform()->LocalEulerAngles().z - 90.0f;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(0.2f);
+    turnTarget_ = target;
     Engine::Ref<BlockShape> self(this);
     ZVTweenExtentions::LocalRotationToZ(GetTransform(), target, 0.2f)->OnComplete([self] {
-        if (self) self->ResetShape();
+        if (!self) return;
+        self->turnTarget_.reset();
+        self->ResetShape();
     });
 }
 

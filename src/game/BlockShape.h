@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ public:
 
 private:
     void FollowPointer(const Engine::PointerEventData& eventData);
+    /// The angle a running quarter turn ends at; a press that stops the turn puts the shape there at once.
+    std::optional<float> turnTarget_;
     /// Collects the free cells under the shape; false (and the preview ended) when one is missing or shared.
     bool FindCoveredCells(std::vector<Block*>& cells);
 };

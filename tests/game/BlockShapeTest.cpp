@@ -213,5 +213,62 @@ TEST(BlockShapeTest, ADropWithoutAPreviewStillClearsWhatItCompletesAndLeavesNoSt
     EXPECT_EQ(f.Board()[0], "........");
 }
 
+TEST(BlockShapeTest, AShapePressedWhileItIsStillMovingIsPlacedAtFullSizeWhereItIsDropped) {
+    // A press can come while the shape is still sliding into its slot, going back to it, or ending a turn;
+    // the drop must then land where the finger leaves it, at full size, at a quarter turn.
+    struct Case {
+        const char* what;
+        GameMode mode;
+        std::function<void(ShapeFixture&)> before;
+        float angle;
+    };
+    const std::vector<Case> cases = {
+        {"going back to its slot", GameMode::Classic,
+         [](ShapeFixture& f) {
+             f.DragShapeToWorld(0, f.Cell(0, 6)->GetTransform()->Position() + Engine::Vector3{0, 2, 0});
+             f.Frames(3);
+         },
+         0},
+        {"sliding into its slot", GameMode::Classic,
+         [](ShapeFixture& f) {
+             f.game.slots[1]->Reset();
+             f.game.slots[2]->Reset();
+             f.shape = f.Put(0, "Bar3H");
+             f.Run(0.45);
+         },
+         0},
+        {"ending a turn", GameMode::Advance,
+         [](ShapeFixture& f) {
+             f.Pointer(PointerAction::Down, f.Rest());
+             f.Frame();
+             f.Pointer(PointerAction::Up, f.Rest());
+             f.Frame();
+             while (!InputManager::isTouchAvailable) f.Frame();
+         },
+         270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShapeFixture f("Bar3H", c.mode);
+        c.before(f);
+        Engine::Ref<BlockShape> shape(f.shape);
+        ASSERT_TRUE(shape);
+        f.DragShape(0, 3, 2);
+        f.Run(0.3);
+        if (shape) {
+            ADD_FAILURE() << "the drop was refused; scale " << shape->GetTransform()->LocalScale().x;
+            continue;
+        }
+        int filled = 0;
+        for (int r = 0; r < f.game.gamePlay->BoardSize(); ++r)
+            for (int col = 0; col < f.game.gamePlay->BoardSize(); ++col) filled += f.Cell(r, col)->isFilled ? 1 : 0;
+        EXPECT_EQ(filled, 3);
+        EXPECT_TRUE(f.Cell(3, 2)->isFilled);
+        // A turned bar stands upright, a bar at rest lies flat.
+        EXPECT_EQ(f.Cell(4, 2)->isFilled, c.angle == 270);
+        EXPECT_EQ(f.Cell(3, 3)->isFilled, c.angle == 0);
+    }
+}
+
 }  // namespace
 }  // namespace Tilvane
