@@ -198,7 +198,9 @@ void BlockShapesController::ReorderShapeContainer() {
         shape->GetSceneObject()->SetParent(parent, true);
         target->blockShape = shape;
         slot->blockShape = nullptr;
-        if (Engine::RectTransform* rect = shape->GetSceneObject()->GetRectTransform())
+        // A shape the finger holds stays under it; if it goes back, it goes back to its new slot.
+        Engine::RectTransform* rect = shape->GetSceneObject()->GetRectTransform();
+        if (rect && !shape->shouldDrag)
             ZVTweenExtentions::AnchorX(rect, 0, 0.3f)->SetDelay(0.1f)->SetEase(UITween::Ease::EaseOut);
         i = gap;  // the walk goes on at the slot after the old gap
         gap = -1;

@@ -73,6 +73,43 @@ TEST(BlockShapesControllerTest, WithKeepFilledTheShapesCloseTheGapAndANewOneFill
     EXPECT_NE(Tray(f)[2], "-");
 }
 
+TEST(BlockShapesControllerTest, AShapeHeldByTheFingerMovesToItsNewSlotWithoutLeavingTheFinger) {
+    GameFixture f;
+    ASSERT_TRUE(f.game.gamePlayUI->StartGamePlay(GameMode::Advance));
+    f.Put(0, "Single");
+    f.Put(1, "Bar2H");
+    f.Put(2, "Square2");
+    f.Run(0.9);
+    Engine::Ref<BlockShape> square(f.Held(2));
+    PlaceFromSlot(f, 1, 0, 0);
+    // Picked up at once, the square is still held when the gap is closed 0.1 s after the first drop; the
+    // finger then rests over the board until the slide to the new slot would be over.
+    const Engine::Vector3 start = square->GetTransform()->Position();
+    f.Pointer(Engine::PointerAction::Down, start);
+    f.Frame();
+    const Engine::Vector3 finger = start + Engine::Vector3{0, 0.3f, 0};
+    f.Pointer(Engine::PointerAction::Move, finger);
+    f.Frames(5);
+    const Engine::Vector3 end =
+        f.Cell(5, 5)->GetTransform()->Position() - (square->activeBlocks[0]->Position() - finger);
+    f.Pointer(Engine::PointerAction::Move, end);
+    f.Frame();
+    f.Pointer(Engine::PointerAction::Move, end + Engine::Vector3{0.0001f, 0, 0});
+    f.Frame();
+    f.Run(0.5);
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->GetSceneObject()->Parent(), f.game.slots[1]->GetSceneObject());
+    f.Pointer(Engine::PointerAction::Up, end + Engine::Vector3{0.0001f, 0, 0});
+    f.Frame();
+    EXPECT_FALSE(square) << "the square was not placed where the finger left it";
+    EXPECT_EQ(f.Board()[5], ".....##...");
+    EXPECT_EQ(f.Board()[6], ".....##...");
+    f.Run(0.7);
+    EXPECT_EQ(Tray(f)[0], "Single");
+    EXPECT_NE(Tray(f)[1], "-");
+    EXPECT_NE(Tray(f)[2], "-");
+}
+
 TEST(BlockShapesControllerTest, EachRefillOfTheBagHoldsTheTemplatesByTheirWeights) {
     GameFixture f([](Json& j) {
         j["standardBlockShapesInfo"] = Json::array({
