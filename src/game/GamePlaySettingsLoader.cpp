@@ -1,6 +1,8 @@
 #include "src/game/GamePlaySettingsLoader.h"
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -13,6 +15,9 @@ namespace Tilvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Each unit of weight is one more copy in the pool and the bag: a weight in the millions would fill memory.
+constexpr int32_t kMaxSpawnProbability = 1000;
 
 /// Reads fields of one JSON object into a record, keeping the first fault with its field path.
 class FieldReader {
@@ -47,8 +52,9 @@ public:
     }
     void Float(const std::string& key, float& out) {
         if (const Json* v = Find(key)) {
-            if (v->is_number())
-                out = v->get<float>();
+            // Converting a double beyond the float range is undefined; such a size is a fault of the file.
+            if (v->is_number() && std::fabs(v->get<double>()) <= std::numeric_limits<float>::max())
+                out = static_cast<float>(v->get<double>());
             else
                 Fail(key, "must be a number");
         }
@@ -143,8 +149,9 @@ void ReadList(const Json& root, const std::string& key, std::vector<ListEntry>& 
             r.Fail("blockSpriteTag", "must name a sprite tag");
         else if (e.info.blockSpriteTag.find_first_of(",-") != std::string::npos)
             r.Fail("blockSpriteTag", "may not contain ',' or '-' (found \"" + e.info.blockSpriteTag + "\")");
-        else if (e.info.spawnProbability < 0)
-            r.Fail("spawnProbability", "must not be negative (found " + std::to_string(e.info.spawnProbability) + ")");
+        else if (e.info.spawnProbability < 0 || e.info.spawnProbability > kMaxSpawnProbability)
+            r.Fail("spawnProbability", "must be from 0 to " + std::to_string(kMaxSpawnProbability) + " (found " +
+                                           std::to_string(e.info.spawnProbability) + ")");
         out.push_back(std::move(e));
     }
 }
