@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
     nlohmann-json3-dev libpugixml-dev libsqlite3-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xdotool
+    xvfb xauth xdotool python3
 )
 
 missing=()
