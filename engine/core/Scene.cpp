@@ -190,16 +190,7 @@ void Scene::FlushDestroyed() {
 }
 
 SceneObject* Scene::FindActiveObject(const std::string& name) const {
-    std::vector<const SceneObject*> stack;
-    for (size_t i = root_->ChildCount(); i-- > 0;) stack.push_back(root_->Child(i));
-    while (!stack.empty()) {
-        const SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveSelf() || o->IsDestroyRequested()) continue;
-        if (o->Name() == name) return const_cast<SceneObject*>(o);
-        for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
-    }
-    return nullptr;
+    return FindFirstActive([&](const SceneObject* o) { return o->Name() == name ? const_cast<SceneObject*>(o) : nullptr; });
 }
 
 void Scene::RunStarts() {

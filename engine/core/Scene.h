@@ -65,6 +65,9 @@ public:
     void SendApplicationQuit();
 
 private:
+    /// Depth first over active objects not being destroyed: the first non-null result of `visit`.
+    template <class Visit>
+    auto FindFirstActive(Visit visit) const -> decltype(visit(static_cast<const SceneObject*>(nullptr)));
     friend class SceneObject;
     friend class Component;
     void Register(Component* c);
@@ -98,18 +101,23 @@ private:
     bool tearingDown_ = false;
 };
 
-template <class T>
-T* Scene::FindObjectOfType() const {
+template <class Visit>
+auto Scene::FindFirstActive(Visit visit) const -> decltype(visit(static_cast<const SceneObject*>(nullptr))) {
     std::vector<const SceneObject*> stack;
     for (size_t i = root_->ChildCount(); i-- > 0;) stack.push_back(root_->Child(i));
     while (!stack.empty()) {
         const SceneObject* o = stack.back();
         stack.pop_back();
         if (!o->ActiveSelf() || o->IsDestroyRequested()) continue;
-        if (auto* t = o->GetComponent<T>()) return t;
+        if (auto* found = visit(o)) return found;
         for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
     }
     return nullptr;
+}
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+    return FindFirstActive([](const SceneObject* o) { return o->GetComponent<T>(); });
 }
 
 }  // namespace Engine
