@@ -17,7 +17,7 @@ bool IsComment(const std::string& key) { return key.rfind("//", 0) == 0; }
 // The keys a node may have, besides comments.
 bool KnownNodeKey(const std::string& key, bool include) {
     static const char* const kNode[] = {"name", "active", "rect", "components", "children"};
-    static const char* const kInclude[] = {"include", "name", "active", "rect"};
+    static const char* const kInclude[] = {"include", "name", "active", "rect", "components", "set"};
     if (include) return std::find(std::begin(kInclude), std::end(kInclude), key) != std::end(kInclude);
     return std::find(std::begin(kNode), std::end(kNode), key) != std::end(kNode);
 }
@@ -146,6 +146,9 @@ SceneObject* LoadSession::BuildInclude(const SceneJson& node, SceneObject* paren
             Fail(here + ": rect", fault);
             return nullptr;
         }
+    // Components beside an include go on the included root: a shared part with this file's behaviour.
+    if (node.contains("components") && !AddComponents(node["components"], *root, scope, here)) return nullptr;
+    if (node.contains("set") && !ApplyOverrides(node["set"], *root, scope, here)) return nullptr;
     if (node.contains("active")) {
         bool active = true;
         if (std::string fault = FieldCodec::Read(node["active"], active); !fault.empty()) {
@@ -172,12 +175,50 @@ bool LoadSession::AddComponents(const SceneJson& list, SceneObject& object, File
         Component* component = type->add(object);
         for (const auto& item : entry.items()) {
             if (item.key() == "type" || IsComment(item.key())) continue;
+            if (item.key() == "enabled") {
+                bool enabled = true;
+                if (std::string fault = FieldCodec::Read(item.value(), enabled); !fault.empty())
+                    return Fail(at + " (" + typeName + ").enabled", fault);
+                component->SetEnabled(enabled);
+                continue;
+            }
             const std::string field = at + " (" + typeName + ")." + item.key();
             const FieldReader* read = type->FindField(item.key());
             if (!read) return Fail(field, "unknown field (fields of " + typeName + ": " + type->FieldList() + ")");
             current_ = Where{&scope, &object, field};
             if (std::string fault = (*read)(*component, item.value(), *this); !fault.empty())
                 return Fail(field, fault);
+        }
+    }
+    return true;
+}
+
+bool LoadSession::ApplyOverrides(const SceneJson& set, SceneObject& root, FileScope& scope, const std::string& here) {
+    if (!set.is_object()) return Fail(here + ": set", "expected an object of \"Child/Path\": {\"Type\": {fields}}");
+    for (const auto& target : set.items()) {
+        const std::string at = here + ": set." + target.key();
+        SceneObject* object = &root;
+        for (size_t start = 0; object && start < target.key().size();) {
+            size_t slash = target.key().find('/', start);
+            object = object->FindChild(target.key().substr(start, slash - start));
+            start = slash == std::string::npos ? target.key().size() : slash + 1;
+        }
+        if (!object) return Fail(at, "names no object of the included file");
+        if (!target.value().is_object()) return Fail(at, "expected an object of \"Type\": {fields}");
+        for (const auto& typed : target.value().items()) {
+            const ComponentTypeInfo* type = types_.Find(typed.key());
+            Component* component = nullptr;
+            for (size_t i = 0; type && !component && i < object->ComponentCount(); ++i)
+                if (type->is(*object->ComponentAt(i))) component = object->ComponentAt(i);
+            if (!component) return Fail(at + "." + typed.key(), "the object has no such component");
+            if (!typed.value().is_object()) return Fail(at + "." + typed.key(), "expected an object of fields");
+            for (const auto& field : typed.value().items()) {
+                const std::string where = at + "." + typed.key() + "." + field.key();
+                const FieldReader* read = type->FindField(field.key());
+                if (!read) return Fail(where, "unknown field (fields of " + type->name + ": " + type->FieldList() + ")");
+                current_ = Where{&scope, object, where};
+                if (std::string fault = (*read)(*component, field.value(), *this); !fault.empty()) return Fail(where, fault);
+            }
         }
     }
     return true;

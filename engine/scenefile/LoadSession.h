@@ -52,6 +52,8 @@ private:
     SceneObject* BuildNode(const SceneJson& node, SceneObject* parent, FileScope& scope, const std::string& path);
     SceneObject* BuildInclude(const SceneJson& node, SceneObject* parent, FileScope& scope, const std::string& path);
     bool AddComponents(const SceneJson& list, SceneObject& object, FileScope& scope, const std::string& path);
+    /// An include's "set": fields of components of the included tree, by child path and type.
+    bool ApplyOverrides(const SceneJson& set, SceneObject& root, FileScope& scope, const std::string& here);
     bool Fail(const std::string& where, const std::string& fault);
     void ResolveHandler(const PendingHandler& pending);
 

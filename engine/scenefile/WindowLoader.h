@@ -25,9 +25,11 @@ class SceneObject;
 ///
 /// A node has `name`, `active` (default true), `rect` (`anchor` or `anchorMin`/`anchorMax`, `pivot`,
 /// `position`, `size`, `offsetMin`/`offsetMax`, `stretch` (true or an inset), `scale`, `rotation`),
-/// `components` (each a `type` and the fields that type registers) and `children`; or `include`, the
+/// `components` (each a `type`, optionally `enabled`, and the fields that type registers) and `children`; or `include`, the
 /// name of another window file built in its place, with `name`, `active` and `rect` keys overriding
-/// that file's root. Keys starting with "//" are comments.
+/// that file's root, `components` added to it (a shared part given this file's behaviour) and `set`
+/// changing fields inside it: `{"Label": {"Text": {"text": "CLASSIC"}}}` by child path ("" for the root),
+/// component type and field. Keys starting with "//" are comments.
 ///
 /// Links ("@Name", "@Window/Child") name an object of the same file first, then of the files around
 /// it; a link field takes the object, its transform or its component of the field's type. Button
