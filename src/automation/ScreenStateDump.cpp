@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/headless/DumpRegistry.h"
-#include "engine/core/WiringLog.h"
 #include "src/ui/UIController.h"
 
 namespace Tilvane {
@@ -29,7 +28,6 @@ void ScreenStateDump::Register(Engine::DumpRegistry& dump) {
         UIController* ui = UIController::Instance();
         return ui ? List(ui->orderedPopupStack) : Json::array();
     });
-    dump.Add("errors", [] { return List(Engine::WiringLog::Faults()); });
 }
 
 }  // namespace Tilvane
