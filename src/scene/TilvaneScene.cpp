@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/WiringLog.h"
+#include "engine/platform/Application.h"
 #include "engine/scenefile/ComponentTypeRegistry.h"
 #include "engine/scenefile/WindowLoader.h"
 #include "engine/ui/Camera.h"
@@ -30,6 +31,7 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     InputManager::isTouchAvailable = true;
     UIController::holdLaunchPopups = false;
     Engine::WiringLog::Clear();
+    Engine::Application::ResetMoveTaskToBackCount();
 
     // The windows read the game settings as they wake; a broken settings file stops the game here.
     GamePlaySettingsLoader::Result settings = GamePlaySettingsLoader::LoadShared();
