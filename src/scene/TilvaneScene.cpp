@@ -6,6 +6,7 @@
 #include "src/game/GamePlayUI.h"
 #include "src/game/GameScreenBuilder.h"
 #include "src/game/InputManager.h"
+#include "src/profile/ProfileManager.h"
 #include "src/scene/GameScreen.h"
 #include "src/scene/GameScreenLayout.h"
 #include "src/scene/UiBuilder.h"
@@ -27,6 +28,10 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     canvas->AddComponent<Engine::Canvas>();
     // The managers before the screens, whose parts look them up as they are made.
     GameScreenBuilder::CreateManagers(canvas);
+    if (ProfileManager* profile = ProfileManager::Instance()) {
+        profile->GetAppSettings();
+        if (!profile->AppSettingsError().empty()) return profile->AppSettingsError();
+    }
 
     GamePlayUI* controller = GameScreen::Build(scene, canvas);
     if (controller->gamePlaySettings) return {};
