@@ -101,6 +101,8 @@ protected:
 
 private:
     const GamePlaySettings& Settings() const;
+    /// After a restore: the tray as after a move's refill, and a bomb saved at zero going off.
+    void ResumeRestoredGame();
     bool gameEnding_ = false;
     bool inputClosedAtGameOver_ = false;
 };
