@@ -76,6 +76,8 @@ private:
     void FollowPointer(const Engine::PointerEventData& eventData);
     /// The angle a running quarter turn ends at; a press that stops the turn puts the shape there at once.
     std::optional<float> turnTarget_;
+    /// The accepted press has begun a drag (moved past the dispatcher's threshold).
+    bool dragged_ = false;
     /// Collects the free cells under the shape; false (and the preview ended) when one is missing or shared.
     bool FindCoveredCells(std::vector<Block*>& cells);
 };
