@@ -292,6 +292,16 @@ void BlockShape::ResetShapeWithAddRotation() {
     });
 }
 
+void BlockShape::CancelDrag() {
+    if (!shouldDrag) return;
+    shouldDrag = false;
+    dragged_ = false;
+    StopHighlight();
+    if (GamePlay* gamePlay = GamePlay::Instance()) gamePlay->StopHighlight();
+    ZVTweenExtentions::StopAll(GetSceneObject());
+    ResetShape();
+}
+
 void BlockShape::ResetShape() {
     const GameModeSettings* mode = ModeSettings();
     const float k = mode ? mode->shapeInactiveSize : 0.5f;

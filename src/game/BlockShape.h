@@ -56,6 +56,9 @@ public:
     /// After a release off the board in a rotation mode: a quick tap turns, a longer press only returns.
     void CheckForShapeRotation();
     void ResetShapeWithAddRotation();
+    /// Lets go of a held shape whose release will never come (input closed under the finger): the preview
+    /// ends and the shape returns to its slot.
+    void CancelDrag();
 
     int rowSize = 0;
     int columnSize = 0;

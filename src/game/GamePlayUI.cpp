@@ -96,6 +96,7 @@ void GamePlayUI::TryRescueGame(GameOverReason reason) {
     if (gameEnding_) return;
     gameEnding_ = true;
     currentGameOverReason = reason;
+    CloseInputForEnding();
     StartRoutine(kGameOverRoutine, GameOverSequence(reason));
 }
 
@@ -122,11 +123,17 @@ void GamePlayUI::OnRescueSuccessful() {
 void GamePlayUI::OnGameOver() {
     OnGameOverEvent.Raise(currentGameMode);
     // The final board stays on screen; nothing on it may be moved any more.
+    CloseInputForEnding();
+}
+
+void GamePlayUI::CloseInputForEnding() {
     if (InputManager* input = InputManager::Instance()) {
         input->StopRoutine("EnableTouchAfterDelay");
         input->DisableTouch();
         inputClosedAtGameOver_ = true;
     }
+    // The closed dispatcher drops the press, so the release of a shape held now would never arrive.
+    if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->ReturnHeldShapes();
 }
 
 void GamePlayUI::OnPauseButtonPressed() {
