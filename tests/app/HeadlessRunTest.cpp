@@ -91,7 +91,6 @@ TEST_F(HeadlessRunTest, MalformedCommandsAnswerAnErrorAndExit2) {
         {"clock 2024-13-01T00:00:00", "ISO must be a date-time"},
         {"advance-clock nan", "S must be a number"},
         {"press Nobody", "no active object is named \"Nobody\""},
-        {"inspect Nobody", "no object is named \"Nobody\""},
         {"dump score-of-nobody", "unknown dump field"},
         {"inspect \"Canvas", "unterminated quoted argument"},
         {"Tap 1 2", "malformed command name"},
@@ -115,6 +114,8 @@ TEST_F(HeadlessRunTest, BadCommandLinesAreRefusedWithExit2) {
         {{"--headless", "--mode", "Marathon"}, "unknown mode \"Marathon\""},
         {{"--headless", "--script", (home_ / "no-such-script.txt").string()}, "cannot open script"},
         {{"--headless", "--autoplay", "3", "--script", "-"}, "--script and --autoplay exclude each other"},
+        {{"--headless=1"}, "--headless takes no value"},
+        {{"--headless", "--window", "540X960"}, "size must be WIDTHxHEIGHT"},
     };
     for (const auto& [args, fragment] : cases) {
         auto r = AppTests::RunTilvane(args, "", home_);

@@ -133,7 +133,8 @@ void RegisterApplication(CommandRegistry& commands, Scene& scene) {
 void RegisterState(CommandRegistry& commands, DumpRegistry& dump, Scene& scene) {
     commands.Register("inspect", "NAME", [&scene](const ScriptCommand& c) {
         SceneObject* object = SceneInspector::FindByName(scene, c.Text(0));
-        if (!object) throw CommandError("no object is named \"" + c.Text(0) + "\"");
+        // A test may ask whether something exists yet; that is an answer, not a fault of the script.
+        if (!object) return CommandResult::Answer(Json{{"found", false}});
         return CommandResult::Answer(SceneInspector::Inspect(*object));
     });
     dump.Add("time", [&scene] { return Json(SceneInspector::Rounded(scene.Clock().Time(), 6)); });
