@@ -130,6 +130,27 @@ TEST_F(HeadlessRunTest, BadCommandLinesAreRefusedWithExit2) {
     EXPECT_NE(r.err.find("unknown option \"--bogus\""), std::string::npos) << r.err;
 }
 
+TEST_F(HeadlessRunTest, BytesThatAreNotUtf8AreRefusedWithTheBytesShown) {
+    const std::vector<std::pair<std::string, std::string>> scripts = {
+        {"\xff\n", "line 1: the line is not UTF-8 text: byte \\xFF at column 1"},
+        {"dump time\nwait \xff\n", "line 2: the line is not UTF-8 text: byte \\xFF at column 6"},
+    };
+    for (const auto& [script, message] : scripts) {
+        auto r = Run(script);
+        EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+        EXPECT_EQ(ErrorOf(r), message) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+    auto mode = Run("dump time\n", {"--mode", "\xff"});
+    EXPECT_EQ(mode.exitCode, 2);
+    ASSERT_EQ(mode.Lines().size(), 1u) << mode.out;
+    EXPECT_EQ(ErrorOf(mode).rfind("unknown mode \"\\xFF\"", 0), 0u) << mode.out;
+    // A window run's plain line cannot be used to drive the terminal either.
+    auto window = AppTests::RunTilvane({"--\x1b[2J\xfe"}, "", home_);
+    EXPECT_EQ(window.exitCode, 2);
+    EXPECT_NE(window.err.find("unknown option \"--\\x1B[2J\\xFE\""), std::string::npos) << window.err;
+}
+
 TEST_F(HeadlessRunTest, ModeNamesAreMatchedWithoutRegardToCase) {
     auto r = Run("dump time\n", {"--mode", "blast"});
     EXPECT_EQ(r.exitCode, 0) << r.out;
