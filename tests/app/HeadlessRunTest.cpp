@@ -166,6 +166,16 @@ TEST_F(HeadlessRunTest, DataFolderUnderARegularFileIsRefusedAndNothingIsOverwrit
     EXPECT_EQ(EngineTests::ReadFile(home_ / "blocker"), "keep me");
 }
 
+TEST_F(HeadlessRunTest, DataFolderThroughALoopOfLinksIsRefusedInJson) {
+    std::filesystem::create_symlink(home_ / "b", home_ / "a");
+    std::filesystem::create_symlink(home_ / "a", home_ / "b");
+    auto r = AppTests::RunTilvane({"--headless", "--data-dir", (home_ / "a").string()}, "", home_);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    ASSERT_EQ(r.Lines().size(), 1u) << r.out;
+    EXPECT_NE(ErrorOf(r).find("symbolic links"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(HeadlessRunTest, PrefsFileThatIsNotADatabaseIsRefusedAndLeftUntouched) {
     const std::string bytes = "these are somebody's notes, not a database\n";
     auto file = home_ / "data" / "prefs.sqlite3";
