@@ -18,4 +18,8 @@ void ConsoleReport::Error(bool headless, const std::string& message) {
     }
 }
 
+void ConsoleReport::Warning(const std::string& message) {
+    std::cerr << "tilvane: " << Engine::Utf8Text::Escaped(message, true) << std::endl;
+}
+
 }  // namespace App

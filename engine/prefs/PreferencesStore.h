@@ -85,6 +85,8 @@ private:
     PreferencesStore(sqlite3* db, std::filesystem::path file);
     bool Prepare(std::string& error);
     sqlite3_stmt* Reset(Statement which) const;
+    /// SQLITE_OK, or the code of why the text could not be bound (too long, say).
+    int BindText(sqlite3_stmt* statement, int index, const std::string& text) const;
     bool ReadValue(const std::string& key, Entry& entry) const;
     bool Write(const std::string& key, const int* intValue, const std::string* stringValue);
     bool RunWrite(sqlite3_stmt* statement, const std::string& what);

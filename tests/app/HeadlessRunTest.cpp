@@ -187,6 +187,23 @@ TEST_F(HeadlessRunTest, PrefsFileThatIsNotADatabaseIsRefusedAndLeftUntouched) {
     EXPECT_EQ(EngineTests::ReadFile(file), bytes);
 }
 
+// A file-size limit stands in for a full disk: the write fails with a clear answer instead of the process
+// dying of SIGXFSZ, and the value before it is what the next run finds.
+TEST_F(HeadlessRunTest, AWriteTheDiskCannotHoldFailsCleanlyAndKeepsThePreviousValue) {
+    if (std::system("prlimit --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "prlimit is not installed";
+    ASSERT_EQ(Run("set-pref name string Ada\n").exitCode, 0);
+    auto full = AppTests::RunTilvane(
+        {"--fsize=40000", AppTests::TilvaneBinary(), "--headless", "--data-dir", DataDir()},
+        "set-pref name string " + std::string(200000, 'x') + "\n", home_, {}, std::chrono::seconds(120),
+        "/usr/bin/prlimit");
+    EXPECT_EQ(full.exitCode, 2) << full.err;
+    EXPECT_EQ(ErrorOf(full).rfind("line 1: set-pref: could not write key 'name' to ", 0), 0u) << full.out;
+    EXPECT_NE(full.err.find("the game goes on"), std::string::npos) << full.err;
+    auto after = Run("prefs\n");
+    ASSERT_EQ(after.exitCode, 0) << after.out;
+    EXPECT_EQ(after.Lines().at(0)["prefs"]["name"], "Ada");
+}
+
 TEST_F(HeadlessRunTest, PrefsAreKeptAcrossRestartsAndRuns) {
     auto r =
         Run("set-pref bestScore_Classic int 120\n"

@@ -171,14 +171,13 @@ void RegisterPrefs(CommandRegistry& commands) {
             written = store.SetString(key, c.Text(2));
         else
             throw CommandError::Argument("the type must be int or string, not \"" + type + "\"");
-        if (!written) throw CommandError("could not write \"" + key + "\": " + store.LastError());
+        if (!written) throw CommandError(store.LastError());
         return CommandResult();
     });
     commands.Register("delete-pref", "KEY", [](const ScriptCommand& c) {
         const std::string& key = PrefKey(c);
         PreferencesStore& store = Store();
-        if (!store.DeleteKey(key))
-            throw CommandError("could not delete \"" + key + "\": " + store.LastError());
+        if (!store.DeleteKey(key)) throw CommandError(store.LastError());
         return CommandResult();
     });
 }
