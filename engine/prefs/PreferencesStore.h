@@ -45,9 +45,10 @@ public:
     static constexpr int SchemaVersion = 1;
 
     /// Opens the store in `file`, creating the file and its table when the file does not exist (its
-    /// folder must). A file that exists but is not a database of this store (not SQLite, damaged, or
-    /// another program's schema) is refused: null is returned, `error` says why, and the file is not
-    /// touched.
+    /// folder must). A file that exists but is not a database of this store (not SQLite, damaged or cut
+    /// short, another program's schema) is refused: null is returned, `error` says why, and neither the
+    /// file nor its log is touched (PreferencesFileCheck). Unless `readOnly` is asked for, a file that
+    /// cannot be written is refused as well, before the first write of a game would find it out.
     static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file, std::string& error);
     static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file, const Options& options,
                                                   std::string& error);
