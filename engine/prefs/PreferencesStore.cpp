@@ -125,6 +125,11 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
     return store;
 }
 
+std::vector<std::filesystem::path> PreferencesStore::OwnFiles() const {
+    const std::string name = file_.string();
+    return {file_, name + "-wal", name + "-shm", name + "-journal"};
+}
+
 PreferencesStore::PreferencesStore(sqlite3* db, std::filesystem::path file)
     : db_(db), file_(std::move(file)) {}
 

@@ -72,6 +72,9 @@ public:
     std::vector<Entry> All() const;
 
     const std::filesystem::path& File() const { return file_; }
+    /// The database and the files SQLite keeps beside it (log, index, journal), whether they exist now or
+    /// not: what nothing else may write.
+    std::vector<std::filesystem::path> OwnFiles() const;
 
     /// The message of the last failed operation (a read that failed also sets it); empty if none.
     const std::string& LastError() const { return lastError_; }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/app/TilvaneProcess.h"
 
@@ -202,6 +203,23 @@ TEST_F(HeadlessRunTest, AWriteTheDiskCannotHoldFailsCleanlyAndKeepsThePreviousVa
     auto after = Run("prefs\n");
     ASSERT_EQ(after.exitCode, 0) << after.out;
     EXPECT_EQ(after.Lines().at(0)["prefs"]["name"], "Ada");
+}
+
+TEST_F(HeadlessRunTest, ScreenshotsWriteOnlyRegularFilesAndNeverTheStore) {
+    ASSERT_EQ(Run("set-pref name string Ada\n").exitCode, 0);
+    const auto prefs = home_ / "data" / "prefs.sqlite3";
+    const std::string before = EngineTests::ReadFile(prefs);
+    ASSERT_EQ(mkfifo((home_ / "pipe").c_str(), 0644), 0);
+    const std::vector<std::string> refused = {prefs.string(), "/dev/full", (home_ / "pipe").string()};
+    for (const auto& file : refused) {
+        auto r = Run("screenshot " + file + "\n");
+        EXPECT_EQ(r.exitCode, 2) << file << ": " << r.out;
+        EXPECT_EQ(ErrorOf(r).rfind("line 1: screenshot: cannot write " + file + ": ", 0), 0u) << r.out;
+    }
+    EXPECT_EQ(EngineTests::ReadFile(prefs), before);
+    auto shot = Run("screenshot " + (home_ / "shot.png").string() + " 270x480\n");
+    ASSERT_EQ(shot.exitCode, 0) << shot.out;
+    EXPECT_EQ(EngineTests::ReadFile(home_ / "shot.png").substr(1, 3), "PNG");
 }
 
 TEST_F(HeadlessRunTest, PrefsAreKeptAcrossRestartsAndRuns) {
