@@ -2,8 +2,7 @@
 
 #include "engine/scenefile/ComponentTypeRegistry.h"
 #include "engine/scenefile/EngineComponentTypes.h"
-#include "src/feedback/AudioController.h"
-#include "src/feedback/UIFeedback.h"
+#include "src/feedback/FeedbackComponentTypes.h"
 #include "src/game/GameComponentTypes.h"
 #include "src/profile/ProfileComponentTypes.h"
 #include "src/profile/ProfileManager.h"
@@ -20,8 +19,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterGameComponentTypes(registry);
     RegisterUIComponentTypes(registry);
     RegisterProfileComponentTypes(registry);
-    registry.Add<AudioController>("AudioController");
-    registry.Add<UIFeedback>("UIFeedback");
+    RegisterFeedbackComponentTypes(registry);
     registry.Add<ProfileManager>("ProfileManager");
     registry.Add<ThemeManager>("ThemeManager");
     registry.Add<BoardPanelFitter>("BoardPanelFitter").Field("margin", &BoardPanelFitter::margin);

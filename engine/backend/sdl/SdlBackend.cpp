@@ -128,6 +128,7 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
             input.Handle(event, requests);
         }
         rumble.Update();
+        audio.Poll();
         if (requests.toggleOverlay) overlay.Toggle();
         if (requests.toggleFullscreen) window.ToggleFullscreen();
         if (requests.pause) client.CurrentScene().SendApplicationPause(*requests.pause);
