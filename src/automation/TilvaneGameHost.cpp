@@ -1,6 +1,8 @@
 #include "src/automation/TilvaneGameHost.h"
 
 #include "engine/backend/headless/LineSource.h"
+#include "engine/platform/LocalAdNetwork.h"
+#include "src/automation/AdCommand.h"
 #include "src/automation/Autoplayer.h"
 #include "src/automation/DragCommand.h"
 #include "src/automation/GameStateDump.h"
@@ -8,6 +10,12 @@
 #include "src/scene/TilvaneScene.h"
 
 namespace Tilvane {
+
+TilvaneGameHost::TilvaneGameHost() : ads_(std::make_unique<Engine::LocalAdNetwork>()) {}
+
+TilvaneGameHost::~TilvaneGameHost() {
+    if (Engine::AdNetwork::Current() == ads_.get()) Engine::AdNetwork::SetCurrent(nullptr);
+}
 
 std::vector<std::string> TilvaneGameHost::ModeNames() {
     std::vector<std::string> names;
@@ -28,11 +36,13 @@ std::string TilvaneGameHost::Build(Engine::Scene& scene, Engine::CommandRegistry
         if (!entered) return "unknown mode \"" + *mode + "\"";
     }
 
+    Engine::AdNetwork::SetCurrent(ads_.get());
     std::string error = TilvaneScene::Build(scene);
     if (!error.empty()) return error;
     DragCommand::Register(commands);
     ScreenStateDump::Register(dump);
     GameStateDump::Register(dump);
+    AdCommand::Register(commands, dump, *ads_);
     if (autoplayer_) autoplayer_->Register(commands);
 
     if (entered && !TilvaneScene::EnterGame(*entered))

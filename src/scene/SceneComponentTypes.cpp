@@ -2,6 +2,7 @@
 
 #include "engine/scenefile/ComponentTypeRegistry.h"
 #include "engine/scenefile/EngineComponentTypes.h"
+#include "src/ads/AdsComponentTypes.h"
 #include "src/feedback/FeedbackComponentTypes.h"
 #include "src/game/GameComponentTypes.h"
 #include "src/profile/ProfileComponentTypes.h"
@@ -20,6 +21,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterUIComponentTypes(registry);
     RegisterProfileComponentTypes(registry);
     RegisterFeedbackComponentTypes(registry);
+    Ads::RegisterAdsComponentTypes(registry);
     registry.Add<ProfileManager>("ProfileManager");
     registry.Add<ThemeManager>("ThemeManager");
     registry.Add<BoardPanelFitter>("BoardPanelFitter").Field("margin", &BoardPanelFitter::margin);

@@ -9,6 +9,7 @@
 #include "src/game/GamePlaySettingsLoader.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/InputManager.h"
+#include "src/ads/AdSettingsLoader.h"
 #include "src/profile/AppSettingsLoader.h"
 #include "src/scene/SceneComponentTypes.h"
 #include "src/ui/UIController.h"
@@ -41,6 +42,9 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
 
     AppSettingsLoader::Result appSettings = AppSettingsLoader::LoadShared();
     if (!appSettings.Ok()) return appSettings.error;
+
+    Ads::AdSettingsLoader::Result adSettings = Ads::AdSettingsLoader::LoadShared();
+    if (!adSettings.Ok()) return adSettings.error;
 
     Engine::WindowLoader::Result loaded = Engine::WindowLoader(scene, ComponentTypes()).Load(kSceneFile, nullptr);
     return loaded.error;
