@@ -7,7 +7,7 @@
 
 namespace Engine {
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace Engine
 

@@ -9,6 +9,7 @@ class CommandRegistry;
 class DumpRegistry;
 class LineSource;
 class LocalAdNetwork;
+class LocalLeaderboardService;
 class Scene;
 }  // namespace Engine
 
@@ -40,6 +41,8 @@ private:
     std::shared_ptr<Autoplayer> autoplayer_;
     /// This launch's ad network: local, so nothing leaves the machine.
     std::unique_ptr<Engine::LocalAdNetwork> ads_;
+    /// This launch's leaderboard service, kept in the preferences file.
+    std::unique_ptr<Engine::LocalLeaderboardService> leaderboard_;
 };
 
 }  // namespace Tilvane

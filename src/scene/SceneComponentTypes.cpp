@@ -5,6 +5,7 @@
 #include "src/ads/AdsComponentTypes.h"
 #include "src/feedback/FeedbackComponentTypes.h"
 #include "src/game/GameComponentTypes.h"
+#include "src/leaderboard/LeaderboardComponentTypes.h"
 #include "src/profile/ProfileComponentTypes.h"
 #include "src/profile/ProfileManager.h"
 #include "src/scene/BoardPanelFitter.h"
@@ -22,6 +23,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterProfileComponentTypes(registry);
     RegisterFeedbackComponentTypes(registry);
     Ads::RegisterAdsComponentTypes(registry);
+    RegisterLeaderboardComponentTypes(registry);
     registry.Add<ProfileManager>("ProfileManager");
     registry.Add<ThemeManager>("ThemeManager");
     registry.Add<BoardPanelFitter>("BoardPanelFitter").Field("margin", &BoardPanelFitter::margin);
