@@ -10,29 +10,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
 
 namespace {
 
-// A sprite by its library name; a sliced image by default when the sprite has borders.
-std::string ReadSprite(const SceneJson& value, const Sprite*& out) {
-    std::string name;
-    if (std::string fault = FieldCodec::Read(value, name); !fault.empty()) return fault;
-    out = name.empty() ? nullptr : SpriteLibrary::Find(name);
-    return name.empty() || out ? std::string() : "no sprite \"" + name + "\"";
-}
-
 template <class T>
 std::string SetSprite(T& target, const SceneJson& value) {
     const Sprite* sprite = nullptr;
-    std::string fault = ReadSprite(value, sprite);
+    std::string fault = FieldCodec::Read(value, sprite);
     if (fault.empty()) target.SetSprite(sprite);
     return fault;
 }
 
 void RegisterImage(ComponentTypeRegistry& r) {
     r.Add<Image>("Image")
+        // A sliced image by default when the sprite has borders.
         .Custom("sprite",
                 [](Image& image, const SceneJson& value, FieldContext&) {
                     std::string fault = SetSprite(image, value);
@@ -108,6 +102,9 @@ void RegisterGroupsAndCanvas(ComponentTypeRegistry& r) {
         .Setter("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
         .Setter("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
     r.Add<Canvas>("Canvas");
+    r.Add<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .Field("spacing", &VerticalLayoutGroup::spacing)
+        .Field("paddingTop", &VerticalLayoutGroup::paddingTop);
     r.Add<CanvasScaler>("CanvasScaler")
         .Setter("referenceResolution", &CanvasScaler::SetReferenceResolution)
         .Setter("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight);
