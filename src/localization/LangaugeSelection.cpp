@@ -1,0 +1,50 @@
+#include "src/localization/LangaugeSelection.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "src/feedback/UIFeedback.h"
+#include "src/game/InputManager.h"
+#include "src/localization/LanguageButton.h"
+#include "src/localization/LocalizationManager.h"
+
+namespace Tilvane {
+
+using Localization::LocalizationManager;
+using Localization::LocalizedLanguage;
+
+LangaugeSelection::LangaugeSelection() {
+    RegisterOperation("OnCloseButtonPressed", &LangaugeSelection::OnCloseButtonPressed);
+}
+
+void LangaugeSelection::Start() { PrepareLanguageSelectionScreen(); }
+
+void LangaugeSelection::PrepareLanguageSelectionScreen() {
+    LocalizationManager* manager = LocalizationManager::Instance();
+    const LocalizedLanguage* current = manager ? manager->GetCurrentLanguage() : nullptr;
+    if (!current) return;
+    const std::string currentCode = current->languageCode;  // the pointer lasts only until a change
+    for (const LocalizedLanguage& lang : manager->allLocalizedLanaguages)
+        if (lang.isLanguageEnabled) GetLanguageButton(lang, lang.languageCode == currentCode);
+}
+
+Engine::SceneObject* LangaugeSelection::GetLanguageButton(const LocalizedLanguage& lang, bool isActive) {
+    if (!languageButtonTemplate || !languageListContent) return nullptr;
+    Engine::SceneObject* button =
+        GetSceneObject()->GetScene()->Instantiate(*languageButtonTemplate, languageListContent.Get());
+    button->SetName(lang.languageName);
+    button->GetTransform()->SetLocalScale({1, 1, 1});
+    if (auto* rect = button->GetRectTransform()) rect->SetAnchoredPosition3D({0, 0, 0});
+    button->SetAsLastSibling();
+    if (auto* filler = button->GetComponent<LanguageButton>()) filler->SetLanaguage(lang, isActive);
+    button->SetActive(true);
+    return button;
+}
+
+void LangaugeSelection::OnCloseButtonPressed() {
+    InputManager* input = InputManager::Instance();
+    if (!input || !input->canInput(0.25f, true)) return;
+    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+    GetSceneObject()->SetActive(false);
+}
+
+}  // namespace Tilvane
