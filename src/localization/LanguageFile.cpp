@@ -63,23 +63,20 @@ public:
         // Where a document stops being well-formed; entries are read up to there.
         const size_t end =
             parsed ? bytes_.size() : static_cast<size_t>(std::max<ptrdiff_t>(parsed.offset, 0));
-        if (!parsed)
-            Fault(end, std::string("not well-formed XML (") + parsed.description() +
-                           "); nothing from there on is read");
         for (pugi::xml_node node : document.children())
             if (node.type() == pugi::node_doctype)
                 Fault(node.offset_debug(), "its document type declaration is ignored");
 
         const pugi::xml_node root = document.document_element();
-        if (!root) {
-            if (parsed) Fault(0, "there is no root element");
-            return std::move(result_);
-        }
+        if (!root && parsed) Fault(0, "there is no root element");
         for (pugi::xml_node entry : root.children("string")) {
             const size_t at = static_cast<size_t>(std::max<ptrdiff_t>(entry.offset_debug(), 0));
-            if (!parsed && !TagClosesBefore(at, end)) break;
+            if (!parsed && !TagClosesBy(at, end)) break;
             Add(entry, at);
         }
+        if (!parsed)
+            Fault(end, std::string("not well-formed XML (") + parsed.description() +
+                           "); nothing from there on is read");
         return std::move(result_);
     }
 
@@ -94,14 +91,20 @@ private:
         if (!textAttribute) return Fault(at, quoted + " has no text and is skipped");
         if (!IsValidUtf8(textAttribute.value()))
             return Fault(at, quoted + " is not valid UTF-8 and is skipped");
-        auto [it, added] = result_.tags.try_emplace(std::string(name), textAttribute.value());
-        if (!added) Fault(at, quoted + " repeats an earlier name; the first is kept");
+        auto [first, added] = firstLine_.try_emplace(std::string(name), at);
+        if (!added) {
+            // Lines are counted only for faults that are described: a file may repeat a name a million times.
+            const std::string line = Describing() ? std::to_string(LineOf(first->second)) : "";
+            return Fault(at, quoted + " repeats the name of line " + line + "; the first is kept");
+        }
+        result_.tags.emplace(std::string(name), textAttribute.value());
     }
 
-    // Whether the start tag beginning at `at` ends before `end`, so that all its attributes were read.
-    bool TagClosesBefore(size_t at, size_t end) const {
+    // Whether the start tag beginning at `at` is closed by `end` (the fault may sit on its '>'), so that all
+    // its attributes were read in full.
+    bool TagClosesBy(size_t at, size_t end) const {
         char quote = 0;
-        for (size_t i = at; i < end && i < bytes_.size(); ++i) {
+        for (size_t i = at; i <= end && i < bytes_.size(); ++i) {
             const char c = bytes_[i];
             if (quote) {
                 if (c == quote) quote = 0;
@@ -114,10 +117,11 @@ private:
         return false;
     }
 
+    bool Describing() const { return result_.faults.size() < LanguageFile::kDescribedFaults; }
+
     void Fault(size_t at, const std::string& what) {
         ++result_.faultCount;
-        if (result_.faults.size() < LanguageFile::kDescribedFaults)
-            result_.faults.push_back("line " + std::to_string(LineOf(at)) + ": " + what);
+        if (Describing()) result_.faults.push_back("line " + std::to_string(LineOf(at)) + ": " + what);
     }
 
     size_t LineOf(size_t offset) const {
@@ -127,6 +131,7 @@ private:
 
     std::string_view bytes_;
     LanguageFile::Result result_;
+    std::unordered_map<std::string, size_t> firstLine_;  // offset of each name's first entry
 };
 
 }  // namespace
