@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <random>
 
 #include "src/localization/LanguageFile.h"
+#include "tests/localization/Utf8Decode.h"
 
 namespace Tilvane::Localization {
 namespace {
@@ -11,19 +11,6 @@ namespace {
 using Tags = std::unordered_map<std::string, std::string>;
 
 std::string AllFaults(const LanguageFile::Result& r) { return r.Summary("test.xml"); }
-
-// Checked by the C library's converter, independently of the reader's own check.
-bool DecodesAsUtf8(const std::string& text) {
-    iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
-    std::string in = text;
-    std::string out(in.size() * 4 + 4, '\0');
-    char* inPointer = in.data();
-    char* outPointer = out.data();
-    size_t inLeft = in.size(), outLeft = out.size();
-    const bool ok = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft) != static_cast<size_t>(-1);
-    iconv_close(converter);
-    return ok && inLeft == 0;
-}
 
 TEST(LanguageFileTest, ReadsTheStringChildrenOfAnyRootWithXmlEscapes) {
     auto file = LanguageFile::Parse(R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -161,7 +148,7 @@ TEST(LanguageFileTest, DamagedFilesGiveValidTextsAndOneLineSummaries) {
         auto file = LanguageFile::Parse(bytes);
         for (const auto& [tag, text] : file.tags) {
             EXPECT_FALSE(tag.empty());
-            EXPECT_TRUE(DecodesAsUtf8(tag) && DecodesAsUtf8(text)) << bytes;
+            EXPECT_TRUE(Testing::DecodeUtf8(tag) && Testing::DecodeUtf8(text)) << bytes;
         }
         EXPECT_EQ(file.Summary("f").find('\n'), std::string::npos);
         EXPECT_LE(file.faults.size(), LanguageFile::kDescribedFaults);
