@@ -120,9 +120,6 @@ Json GameStateDump::Slot(const BlockShape* shape) {
 }
 
 void GameStateDump::Register(Engine::DumpRegistry& dump) {
-    // The screen stack and the popup queue report themselves once the screens exist.
-    if (!dump.Contains("screenStack")) dump.Add("screenStack", [] { return Json::array(); });
-    if (!dump.Contains("popupQueue")) dump.Add("popupQueue", [] { return Json::array(); });
     RegisterBoard(dump);
     RegisterGame(dump);
 }

@@ -56,7 +56,7 @@ TEST_F(AppSessionTest, TheGameBuildsIntoTheSceneAndExtendsCommandsAndDump) {
     EXPECT_EQ(session->Commands().Execute(Engine::ScriptCommand("drag", {"0", "1", "2"})).AnswerJson(),
               nlohmann::ordered_json({{"dragged", true}}));
     EXPECT_EQ(session->Dump().Fields(),
-              (std::vector<std::string>{"time", "score", "buttons", "sounds", "haptics"}))
+              (std::vector<std::string>{"time", "score", "buttons", "sounds", "haptics", "errors"}))
         << "the engine's closing fields come after the game's";
 }
 

@@ -37,7 +37,8 @@ TEST_F(GameStateDumpTest, FieldsComeInTheDocumentedOrder) {
                                                       "inputOpen",
                                                       "buttons",
                                                       "sounds",
-                                                      "haptics"}));
+                                                      "haptics",
+                                                      "errors"}));
 }
 
 TEST_F(GameStateDumpTest, BoardRowsReadAsTheSavedGameWritesThem) {

@@ -30,7 +30,7 @@ class Game:
 
     def __init__(self, binary, data_dir, seed):
         self.proc = subprocess.Popen(
-            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed), "--script", "-"],
+            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed), "--mode", "Classic", "--script", "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
 
     def send(self, line):

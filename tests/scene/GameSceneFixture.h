@@ -24,9 +24,9 @@ class GameSceneFixture : public ::testing::Test {
 protected:
     using Json = nlohmann::ordered_json;
 
-    /// Builds the game and enters `mode` (none: the launch mode); `autoplay` makes it a bot run of that many
-    /// games instead. Returns the host's refusal, if any.
-    std::string Launch(std::optional<std::string> mode = std::nullopt, int autoplayGames = 0);
+    /// Builds the game and enters `mode` as `--mode` does (none: the home screen, as a player's launch
+    /// opens); `autoplay` makes it a bot run of that many games instead. Returns the host's refusal, if any.
+    std::string Launch(std::optional<std::string> mode = "Classic", int autoplayGames = 0);
 
     /// Runs the script's lines to their end; returns the answers. `error` receives an error line's text.
     std::vector<Json> Run(const std::string& script);

@@ -8,6 +8,7 @@
 #include "engine/backend/headless/DumpRegistry.h"
 #include "engine/backend/headless/SceneInspector.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WiringLog.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -214,6 +215,7 @@ void AutomationCommands::AddClosingDumpFields(DumpRegistry& dump, const Scene& s
         Vibrator::ClearRecords();
         return requests;
     });
+    dump.Add("errors", [] { return Json(WiringLog::Faults()); });
 }
 
 void AutomationCommands::Register(CommandRegistry& commands, DumpRegistry& dump, Scene& scene) {

@@ -34,7 +34,8 @@ public:
     /// The dump fields that close every dump, added after the game's own unless it has defined them:
     /// `buttons` (SceneInspector::ReachableButtons), `sounds` ([{name, volume}] played since the last dump,
     /// from `sounds`) and `haptics` (the vibrator's requests since the last dump: {kind: "oneShot",
-    /// milliseconds}, {kind: "pattern", timings, amplitudes, repeat} or {kind: "cancel"}). `scene` and
+    /// milliseconds}, {kind: "pattern", timings, amplitudes, repeat} or {kind: "cancel"}) and `errors` (every
+    /// wiring fault of this launch, WiringLog). `scene` and
     /// `sounds` must outlive `dump`.
     static void AddClosingDumpFields(DumpRegistry& dump, const Scene& scene, RecordingAudioOutput& sounds);
 };
