@@ -22,7 +22,6 @@
 #include "src/game/ScoreManager.h"
 #include "src/game/ShapeContainer.h"
 #include "src/game/TimeModeProgresssBar.h"
-#include "src/localization/LocalizationManager.h"
 #include "src/profile/ProfileManager.h"
 #include "src/themes/ThemeManager.h"
 
@@ -112,7 +111,6 @@ Engine::SceneObject* GameScreenBuilder::CreateManagers(Engine::SceneObject* pare
     managers->AddComponent<AudioController>();
     managers->AddComponent<UIFeedback>();
     managers->AddComponent<ProfileManager>();
-    managers->AddComponent<Localization::LocalizationManager>();
     return managers;
 }
 

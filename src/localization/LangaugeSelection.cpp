@@ -2,19 +2,15 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "src/feedback/UIFeedback.h"
-#include "src/game/InputManager.h"
 #include "src/localization/LanguageButton.h"
 #include "src/localization/LocalizationManager.h"
+#include "src/ui/PressGuard.h"
+#include "src/ui/UIExtentions.h"
 
 namespace Tilvane {
 
 using Localization::LocalizationManager;
 using Localization::LocalizedLanguage;
-
-LangaugeSelection::LangaugeSelection() {
-    RegisterOperation("OnCloseButtonPressed", &LangaugeSelection::OnCloseButtonPressed);
-}
 
 void LangaugeSelection::Start() { PrepareLanguageSelectionScreen(); }
 
@@ -41,10 +37,7 @@ Engine::SceneObject* LangaugeSelection::GetLanguageButton(const LocalizedLanguag
 }
 
 void LangaugeSelection::OnCloseButtonPressed() {
-    InputManager* input = InputManager::Instance();
-    if (!input || !input->canInput(0.25f, true)) return;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
-    GetSceneObject()->SetActive(false);
+    if (PressGuard::Admit()) UIExtentions::Deactivate(GetSceneObject());
 }
 
 }  // namespace Tilvane

@@ -15,7 +15,6 @@ namespace Tilvane {
 class LangaugeSelection : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(LangaugeSelection)
-    LangaugeSelection();
 
     void PrepareLanguageSelectionScreen();
     /// A new button for `lang` at the end of the list.

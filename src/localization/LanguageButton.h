@@ -12,11 +12,10 @@ class Text;
 namespace Tilvane {
 
 /// One language of the language screen: its name, and a check mark while it is the current language.
-/// Pressing it (the button on its own object) switches to its language.
+/// Its button (bound in the screen data) switches to its language.
 class LanguageButton : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(LanguageButton)
-    LanguageButton();
 
     /// Shows `lang`, with the check mark when `isActive`.
     void SetLanaguage(const Localization::LocalizedLanguage& lang, bool isActive);
@@ -39,7 +38,6 @@ private:
     void SetCheckMark(bool shown);
 
     Engine::Subscription languageChanged_;
-    int clickListener_ = 0;
 };
 
 }  // namespace Tilvane

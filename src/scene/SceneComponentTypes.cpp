@@ -5,6 +5,7 @@
 #include "src/feedback/AudioController.h"
 #include "src/feedback/UIFeedback.h"
 #include "src/game/GameComponentTypes.h"
+#include "src/localization/LocalizationComponentTypes.h"
 #include "src/profile/ProfileManager.h"
 #include "src/scene/BoardPanelFitter.h"
 #include "src/scene/GameModeLabel.h"
@@ -18,6 +19,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     Engine::RegisterEngineComponentTypes(registry);
     RegisterGameComponentTypes(registry);
     RegisterUIComponentTypes(registry);
+    Localization::RegisterLocalizationComponentTypes(registry);
     registry.Add<AudioController>("AudioController");
     registry.Add<UIFeedback>("UIFeedback");
     registry.Add<ProfileManager>("ProfileManager");

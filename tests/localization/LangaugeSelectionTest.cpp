@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "src/localization/LangaugeSelection.h"
 #include "src/localization/LanguageButton.h"
 #include "src/localization/LocalizedText.h"
@@ -38,16 +39,22 @@ protected:
         title->GetSceneObject()->AddComponent<Localization::LocalizedText>()->txtTag = "txtHello";
 
         Engine::SceneObject* list = scene.CreateObject("List", window, true);
+        list->GetRectTransform()->SetSizeDelta({800, 1200});
+        list->AddComponent<Engine::VerticalLayoutGroup>()->SetSpacing(20);
         Engine::SceneObject* row = scene.CreateObject("LanguageButtonTemplate", window, true);
         row->SetActive(false);
         row->GetRectTransform()->SetSizeDelta({800, 140});
         row->AddComponent<Engine::Image>();
-        row->AddComponent<Engine::Button>();
+        auto* button = row->AddComponent<Engine::Button>();
         auto* filler = row->AddComponent<LanguageButton>();
         filler->txtLangaugeName = Label("Name", "", row);
         Engine::SceneObject* check = scene.CreateObject("CheckMark", row, true);
         filler->imgCheckMark = check->AddComponent<Engine::Image>();
         filler->imgCheckMark->SetRaycastTarget(false);
+        // Bound as the screen data binds it, so that every copy of the row calls its own LanguageButton.
+        button->AddPersistentListener(
+            filler, [](Engine::Component& c) { static_cast<LanguageButton&>(c).OnLanagueButtonPressed(); },
+            "LanguageButton.OnLanagueButtonPressed");
         screen->languageButtonTemplate = row;
         screen->languageListContent = list;
 
@@ -59,10 +66,6 @@ protected:
 
         window->SetActive(true);
         Frame();  // the screen starts and lists the languages
-        // The screen data's list layout places the rows one under the other.
-        for (size_t i = 0; i < list->ChildCount(); ++i)
-            list->Child(i)->GetRectTransform()->SetAnchoredPosition(
-                {0, 300 - 180.0f * static_cast<float>(i)});
         Sounds();
     }
 

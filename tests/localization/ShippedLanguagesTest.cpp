@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -90,15 +91,29 @@ std::set<std::string> TagsInTheCode() {
     return tags;
 }
 
+struct WindowTag {
+    std::string file;
+    /// The text the window is authored with on the same object, when it sets one.
+    std::optional<std::string> authored;
+};
+
 void CollectWindowTags(const nlohmann::json& node, const std::string& file,
-                       std::map<std::string, std::string>& out) {
-    if (node.is_object()) {
-        auto type = node.find("type");
-        auto tag = node.find("txtTag");
-        if (type != node.end() && type->is_string() && tag != node.end() &&
-            (*type == "LocalizedText" || *type == "LocalizedTextFormatted")) {
-            EXPECT_TRUE(tag->is_string() && !tag->get<std::string>().empty()) << file << ": " << node.dump();
-            if (tag->is_string()) out.emplace(tag->get<std::string>(), file);
+                       std::map<std::string, WindowTag>& out) {
+    if (node.is_object() && node.contains("components") && node["components"].is_array()) {
+        std::optional<std::string> authored;
+        for (const auto& component : node["components"])
+            if (component.value("type", "") == "Text" && component.contains("text") &&
+                component["text"].is_string())
+                authored = component["text"].get<std::string>();
+        for (const auto& component : node["components"]) {
+            const std::string type = component.value("type", "");
+            if (type != "LocalizedText" && type != "LocalizedTextFormatted") continue;
+            const auto tag = component.find("txtTag");
+            EXPECT_TRUE(tag != component.end() && tag->is_string() && !tag->get<std::string>().empty())
+                << file << ": " << component.dump();
+            if (tag == component.end() || !tag->is_string()) continue;
+            out.emplace(tag->get<std::string>(),
+                        WindowTag{file, type == "LocalizedText" ? authored : std::nullopt});
         }
     }
     if (node.is_structured())
@@ -106,8 +121,8 @@ void CollectWindowTags(const nlohmann::json& node, const std::string& file,
 }
 
 /// Every label tag of every window file, with the file that uses it.
-std::map<std::string, std::string> TagsInTheWindows() {
-    std::map<std::string, std::string> tags;
+std::map<std::string, WindowTag> TagsInTheWindows() {
+    std::map<std::string, WindowTag> tags;
     const fs::path folder = kAssets / "windows";
     if (!fs::is_directory(folder)) return tags;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -162,11 +177,23 @@ TEST(ShippedLanguagesTest, EveryTagOfTheProgramAndOfTheWindowsExistsInEveryLangu
     std::map<std::string, std::string> needed;  // tag -> who asks for it
     for (const std::string& tag : kProgramTags) needed.emplace(tag, "the program");
     for (const std::string& tag : TagsInTheCode()) needed.emplace(tag, "the code");
-    for (const auto& [tag, file] : TagsInTheWindows()) needed.emplace(tag, file);
+    for (const auto& [tag, window] : TagsInTheWindows()) needed.emplace(tag, window.file);
     for (const auto& [tag, text] : shipped.files.at("EN")) needed.emplace(tag, "the English file");
     for (const auto& [code, table] : shipped.files)
         for (const auto& [tag, who] : needed)
             EXPECT_TRUE(table.count(tag)) << code << " lacks " << tag << ", used by " << who;
+}
+
+// A label keeps its authored text while the language is English; the English file must say the same, or
+// picking English would change it.
+TEST(ShippedLanguagesTest, TheEnglishTextOfAWindowsLabelIsTheTextItIsAuthoredWith) {
+    const Table& english = Load().files.at("EN");
+    for (const auto& [tag, window] : TagsInTheWindows()) {
+        auto text = english.find(tag);
+        if (window.authored && text != english.end()) {
+            EXPECT_EQ(text->second, *window.authored) << tag << " in " << window.file;
+        }
+    }
 }
 
 TEST(ShippedLanguagesTest, EveryLanguageIsTranslatedAndKeepsThePlaceholders) {
