@@ -121,8 +121,10 @@ class ComponentType {
 public:
     explicit ComponentType(ComponentTypeInfo& info) : info_(info) {}
 
-    template <class V>
-    ComponentType& Field(const std::string& name, V T::*member) {
+    /// A public member of T or of a base of T (a shared mechanism whose fields each subclass names).
+    template <class C, class V>
+    ComponentType& Field(const std::string& name, V C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
         return Custom(name, [member](T& c, const SceneJson& value, FieldContext& context) {
             return SceneFileDetail::ReadValue(c.*member, value, context);
         });

@@ -16,24 +16,17 @@ namespace Engine {
 
 namespace {
 
-// A sprite by its library name; a sliced image by default when the sprite has borders.
-std::string ReadSprite(const SceneJson& value, const Sprite*& out) {
-    std::string name;
-    if (std::string fault = FieldCodec::Read(value, name); !fault.empty()) return fault;
-    out = name.empty() ? nullptr : SpriteLibrary::Find(name);
-    return name.empty() || out ? std::string() : "no sprite \"" + name + "\"";
-}
-
 template <class T>
 std::string SetSprite(T& target, const SceneJson& value) {
     const Sprite* sprite = nullptr;
-    std::string fault = ReadSprite(value, sprite);
+    std::string fault = FieldCodec::Read(value, sprite);
     if (fault.empty()) target.SetSprite(sprite);
     return fault;
 }
 
 void RegisterImage(ComponentTypeRegistry& r) {
     r.Add<Image>("Image")
+        // A sliced image by default when the sprite has borders.
         .Custom("sprite",
                 [](Image& image, const SceneJson& value, FieldContext&) {
                     std::string fault = SetSprite(image, value);

@@ -95,6 +95,13 @@ std::string Read(const SceneJson& value, Color& out) {
     return {};
 }
 
+std::string Read(const SceneJson& value, const Sprite*& out) {
+    std::string name;
+    if (std::string fault = Read(value, name); !fault.empty()) return fault;
+    out = name.empty() ? nullptr : SpriteLibrary::Find(name);
+    return name.empty() || out ? std::string() : "no sprite \"" + name + "\"";
+}
+
 bool ParseHexColor(const std::string& text, Color& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     float parts[4] = {1, 1, 1, 1};

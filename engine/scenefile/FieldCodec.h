@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 
@@ -23,6 +24,8 @@ std::string Read(const SceneJson& value, std::string& out);
 std::string Read(const SceneJson& value, Vector2& out);
 std::string Read(const SceneJson& value, Vector3& out);
 std::string Read(const SceneJson& value, Color& out);
+/// A sprite by its library name ("" for none).
+std::string Read(const SceneJson& value, const Sprite*& out);
 
 template <class T>
 std::string Read(const SceneJson& value, std::vector<T>& out) {

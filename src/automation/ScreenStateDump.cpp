@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/headless/DumpRegistry.h"
+#include "engine/platform/Application.h"
 #include "src/ui/UIController.h"
 
 namespace Tilvane {
@@ -28,6 +29,7 @@ void ScreenStateDump::Register(Engine::DumpRegistry& dump) {
         UIController* ui = UIController::Instance();
         return ui ? List(ui->orderedPopupStack) : Json::array();
     });
+    dump.Add("movedToBackground", [] { return Json(Engine::Application::MoveTaskToBackCount()); });
 }
 
 }  // namespace Tilvane

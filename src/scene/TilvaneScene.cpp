@@ -2,12 +2,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/WiringLog.h"
+#include "engine/platform/Application.h"
 #include "engine/scenefile/ComponentTypeRegistry.h"
 #include "engine/scenefile/WindowLoader.h"
 #include "engine/ui/Camera.h"
 #include "src/game/GamePlaySettingsLoader.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/InputManager.h"
+#include "src/profile/AppSettingsLoader.h"
 #include "src/scene/SceneComponentTypes.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIExtentions.h"
@@ -30,11 +32,15 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     InputManager::isTouchAvailable = true;
     UIController::holdLaunchPopups = false;
     Engine::WiringLog::Clear();
+    Engine::Application::ResetMoveTaskToBackCount();
 
-    // The windows read the game settings as they wake; a broken settings file stops the game here.
+    // The windows read the settings as they wake; a broken settings file stops the game here.
     GamePlaySettingsLoader::Result settings = GamePlaySettingsLoader::LoadShared();
     if (!settings.Ok())
         return settings.error.empty() ? "the \"GamePlaySettings\" asset could not be loaded" : settings.error;
+
+    AppSettingsLoader::Result appSettings = AppSettingsLoader::LoadShared();
+    if (!appSettings.Ok()) return appSettings.error;
 
     Engine::WindowLoader::Result loaded = Engine::WindowLoader(scene, ComponentTypes()).Load(kSceneFile, nullptr);
     return loaded.error;

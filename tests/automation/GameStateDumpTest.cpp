@@ -21,6 +21,7 @@ TEST_F(GameStateDumpTest, FieldsComeInTheDocumentedOrder) {
     EXPECT_EQ(Keys(Dump()), (std::vector<std::string>{"time",
                                                       "screenStack",
                                                       "popupQueue",
+                                                      "movedToBackground",
                                                       "mode",
                                                       "boardSize",
                                                       "gridData",

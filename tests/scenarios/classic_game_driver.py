@@ -199,8 +199,8 @@ def play(binary, assets, data_dir, seed):
         check_dimming(after)
         before = after
 
-    # No shape fits: the ending's message runs its time, then the board stays with input closed.
-    expect(before["inputOpen"], "input closed before the ending was shown")
+    # No shape fits: input closes as the ending begins, its message runs its time, then the board stays.
+    expect(not before["inputOpen"], "input still open after the ending began")
     expect(all(s is None or s["opacity"] == 0.5 for s in before["tray"]), "a shape that fits nowhere is not dimmed")
     game.send("wait 2")
     final = game.dump()

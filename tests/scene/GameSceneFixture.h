@@ -12,8 +12,10 @@
 #include "engine/backend/headless/DumpRegistry.h"
 #include "engine/backend/headless/LineSource.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "src/automation/TilvaneGameHost.h"
+#include "tests/engine/prefs/TempFolder.h"
 
 namespace Tilvane::Testing {
 
@@ -49,6 +51,9 @@ protected:
 
     void TearDown() override;
 
+    /// The real preferences store, on a folder of this test; it outlives relaunches within the test.
+    EngineTests::TempFolder data;
+    std::unique_ptr<Engine::PreferencesStore> prefs;
     Engine::RecordingAudioOutput sounds;
     std::unique_ptr<Engine::Scene> scene;
     std::unique_ptr<Engine::PointerDispatcher> dispatcher;

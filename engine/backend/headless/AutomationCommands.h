@@ -18,7 +18,7 @@ class Scene;
 /// NAME's layout rectangle | | `back` | the back button, then one frame | | `pause`, `resume` | application
 /// pause / resume notifications | | `quit`, `restart` | end the run / launch the app again (carried out by
 /// the application) | | `clock ISO`, `advance-clock S` | set / move the platform date-time, running no frames
-/// | | `inspect NAME` | SceneInspector::Inspect of the object NAME | | `prefs` | {"prefs": {key: value, ...}}
+/// | | `inspect NAME` | SceneInspector::Inspect of the object NAME, or {"found": false} | | `prefs` | {"prefs": {key: value, ...}}
 /// of the preferences store | | `set-pref KEY int\|string VALUE`, `delete-pref KEY` | write to the
 /// preferences store | | `dump [FIELD...]` | the dump fields (all, or those named); the engine adds `time`
 /// (game time) | | `help` | {"commands": [usage, ...]} |
