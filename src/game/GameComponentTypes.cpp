@@ -9,6 +9,7 @@
 #include "src/game/BombRingEffect.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/GameProgressTracker.h"
 #include "src/game/InputManager.h"
 #include "src/game/ScoreAnimator.h"
 #include "src/game/ScoreManager.h"
@@ -64,6 +65,7 @@ void RegisterController(Engine::ComponentTypeRegistry& r) {
         .Field("scoereAnim", &ScoreAnimator::scoereAnim);
     r.Add<TimeModeProgresssBar>("TimeModeProgresssBar").Field("imgTimerBar", &TimeModeProgresssBar::imgTimerBar);
     r.Add<InputManager>("InputManager");
+    r.Add<GameProgressTracker>("GameProgressTracker");
 }
 
 }  // namespace

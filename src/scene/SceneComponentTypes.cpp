@@ -6,6 +6,7 @@
 #include "src/feedback/UIFeedback.h"
 #include "src/game/GameComponentTypes.h"
 #include "src/localization/LocalizationComponentTypes.h"
+#include "src/profile/ProfileComponentTypes.h"
 #include "src/profile/ProfileManager.h"
 #include "src/scene/BoardPanelFitter.h"
 #include "src/scene/GameModeLabel.h"
@@ -20,6 +21,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterGameComponentTypes(registry);
     RegisterUIComponentTypes(registry);
     Localization::RegisterLocalizationComponentTypes(registry);
+    RegisterProfileComponentTypes(registry);
     registry.Add<AudioController>("AudioController");
     registry.Add<UIFeedback>("UIFeedback");
     registry.Add<ProfileManager>("ProfileManager");

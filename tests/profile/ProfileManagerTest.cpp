@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "src/profile/AppSettingsLoader.h"
+#include "app/StartupAssets.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/ui/Camera.h"
 #include "src/game/GamePlaySettingsLoader.h"
@@ -195,6 +196,7 @@ TEST(AppSettingsLoaderTest, AMissingAssetStopsTheSceneNamingTheFile) {
     const std::filesystem::path assets = home / "assets";
     std::filesystem::copy(TILVANE_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
     std::filesystem::remove(assets / "AppSettings.json");
+    ASSERT_EQ(App::StartupAssets::Load(), "");
     const std::filesystem::path before = Engine::AssetLoader::Root();
     Engine::AssetLoader::SetRoot(assets);
     AppSettingsLoader::SetShared(nullptr);
