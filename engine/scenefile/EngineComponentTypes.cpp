@@ -103,8 +103,8 @@ void RegisterGroupsAndCanvas(ComponentTypeRegistry& r) {
         .Setter("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
     r.Add<Canvas>("Canvas");
     r.Add<VerticalLayoutGroup>("VerticalLayoutGroup")
-        .Setter("spacing", &VerticalLayoutGroup::SetSpacing)
-        .Setter("paddingTop", &VerticalLayoutGroup::SetPaddingTop);
+        .Field("spacing", &VerticalLayoutGroup::spacing)
+        .Field("paddingTop", &VerticalLayoutGroup::paddingTop);
     r.Add<CanvasScaler>("CanvasScaler")
         .Setter("referenceResolution", &CanvasScaler::SetReferenceResolution)
         .Setter("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight);

@@ -6,17 +6,17 @@
 namespace Engine {
 
 void VerticalLayoutGroup::Arrange() {
-    SceneObject* self = GetSceneObject();
-    if (!self) return;
-    float top = paddingTop_;
-    for (size_t i = 0; i < self->ChildCount(); ++i) {
-        SceneObject* child = self->Child(i);
+    SceneObject* owner = GetSceneObject();
+    if (!owner) return;
+    float y = -paddingTop;
+    for (size_t i = 0; i < owner->ChildCount(); ++i) {
+        SceneObject* child = owner->Child(i);
         RectTransform* rect = child->GetRectTransform();
-        if (!rect || !child->ActiveSelf() || child->IsDestroyRequested()) continue;
+        if (!child->ActiveSelf() || !rect) continue;
         rect->SetAnchors({0.5f, 1}, {0.5f, 1});
         rect->SetPivot({0.5f, 1});
-        rect->SetAnchoredPosition({0, -top});
-        top += rect->SizeDelta().y + spacing_;
+        rect->SetAnchoredPosition({0, y});
+        y -= rect->SizeDelta().y + spacing;
     }
 }
 

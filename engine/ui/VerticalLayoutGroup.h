@@ -3,29 +3,20 @@
 
 namespace Engine {
 
-/// Stacks the active children of its object from its top edge down, centred across, each at its own
-/// height and `spacing` apart, starting `paddingTop` below the top. It places them whenever it is enabled
-/// and every frame, so children added, removed, shown or hidden at run time fall into place.
-///
-///     list->AddComponent<VerticalLayoutGroup>()->SetSpacing(20);
+/// Stacks the active children of its object from the top down, centred, `spacing` canvas units apart and
+/// `paddingTop` below the top edge, so that a hidden child leaves no hole. Arranged every frame, since
+/// children come and go.
 class VerticalLayoutGroup : public Component {
 public:
     ENGINE_COMPONENT_CLONE(VerticalLayoutGroup)
 
-    float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
-    float PaddingTop() const { return paddingTop_; }
-    void SetPaddingTop(float padding) { paddingTop_ = padding; }
+    float spacing = 0;
+    float paddingTop = 0;
 
     /// Places the children now.
     void Arrange();
-
     void OnEnable() override { Arrange(); }
     void Update(float) override { Arrange(); }
-
-private:
-    float spacing_ = 0;
-    float paddingTop_ = 0;
 };
 
 }  // namespace Engine

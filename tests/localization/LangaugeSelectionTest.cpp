@@ -40,7 +40,7 @@ protected:
 
         Engine::SceneObject* list = scene.CreateObject("List", window, true);
         list->GetRectTransform()->SetSizeDelta({800, 1200});
-        list->AddComponent<Engine::VerticalLayoutGroup>()->SetSpacing(20);
+        list->AddComponent<Engine::VerticalLayoutGroup>()->spacing = 20;
         Engine::SceneObject* row = scene.CreateObject("LanguageButtonTemplate", window, true);
         row->SetActive(false);
         row->GetRectTransform()->SetSizeDelta({800, 140});

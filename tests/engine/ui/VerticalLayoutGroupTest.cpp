@@ -15,9 +15,10 @@ TEST(VerticalLayoutGroupTest, StacksTheShownChildrenFromTheTopAndClosesTheGapOfA
         rows.push_back(ui.scene.CreateObject("Row", list, true));
         rows.back()->GetRectTransform()->SetSizeDelta({600, height});
     }
-    list->AddComponent<VerticalLayoutGroup>()->SetSpacing(10);
-    list->GetComponent<VerticalLayoutGroup>()->SetPaddingTop(20);
-    list->GetComponent<VerticalLayoutGroup>()->Arrange();
+    auto* layout = list->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = 10;
+    layout->paddingTop = 20;
+    layout->Arrange();
     auto top = [&](int i) { return rows[i]->GetRectTransform()->GetWorldCorners()[1]; };
     const float unit = top(0).y - list->GetRectTransform()->GetWorldCorners()[1].y;
     // Positions in canvas units: the first row's top 20 below the list's, the next ones 10 apart.
