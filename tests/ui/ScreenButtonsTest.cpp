@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         Engine::Browser::ClearOpenedUrls();
         ASSERT_EQ(Launch(std::nullopt), "");
-        Run("frames 1\n");
+        Run("wait 0.2\n");  // past the languages' delayed start, so that texts set in code are there
     }
     void TearDown() override {
         GameSceneFixture::TearDown();
