@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/render/raster/Painter.h"
+#include "engine/render/art/ArtCanvas.h"
 
 namespace Engine {
 
@@ -11,34 +11,35 @@ namespace Engine {
 class SpriteLayerReader {
 public:
     /// `workBudget` bounds the painting work (pixels times shape complexity) of all layers.
-    SpriteLayerReader(PixelImage& target, bool unitSpace, double workBudget);
+    SpriteLayerReader(ArtCanvas& canvas, bool unitSpace, double workBudget);
 
     void PaintLayer(const nlohmann::json& layer);
     double WorkSpent() const { return workSpent_; }
 
 private:
-    RasterShape ReadShape(const nlohmann::json& j, int depth);
-    RasterShape ReadBaseShape(const nlohmann::json& j, const std::string& type, int depth);
-    RasterShape ReadModifiers(RasterShape shape, const nlohmann::json& j, int depth);
-    RasterShape ReadShapeList(const nlohmann::json& value, const char* key, int depth);
-    Paint ReadPaint(const nlohmann::json& layer, const RasterRect& bounds);
+    ArtShape ReadShape(const nlohmann::json& j, int depth);
+    ArtShape ReadBaseShape(const nlohmann::json& j, const std::string& type, int depth);
+    ArtShape ReadModifiers(ArtShape shape, const nlohmann::json& j, int depth);
+    ArtShape ReadShapeList(const nlohmann::json& value, const char* key, int depth);
+    ArtShape ReadRepeat(const ArtShape& shape, const nlohmann::json& repeat);
+    ArtPaint ReadPaint(const nlohmann::json& layer, const Rect& bounds);
     FillStyle ReadStyle(const nlohmann::json& layer);
     void PaintBevel(const nlohmann::json& layer);
-    void Spend(const RasterRect& bounds, size_t complexity);
+    void Spend(const Rect& bounds, size_t complexity);
 
     float Number(const nlohmann::json& j, const char* key) const;
     float Number(const nlohmann::json& j, const char* key, float fallback) const;
     float Length(const nlohmann::json& j, const char* key) const;
     float Length(const nlohmann::json& j, const char* key, float fallback) const;
     int Count(const nlohmann::json& j, const char* key, int low, int high) const;
-    RasterPoint Position(const nlohmann::json& value, const std::string& what) const;
-    RasterPoint Position(const nlohmann::json& j, const char* key, RasterPoint fallback) const;
-    RasterPoint Step(const nlohmann::json& value, const std::string& what) const;
-    RasterRect Rectangle(const nlohmann::json& j) const;
-    RasterColor Color(const nlohmann::json& value, const std::string& what) const;
+    Vector2 Position(const nlohmann::json& value, const std::string& what) const;
+    Vector2 Position(const nlohmann::json& j, const char* key, Vector2 fallback) const;
+    Vector2 Step(const nlohmann::json& value, const std::string& what) const;
+    Vector2 Middle() const;
+    Rect Rectangle(const nlohmann::json& j) const;
+    Engine::Color ReadColor(const nlohmann::json& value, const std::string& what) const;
 
-    PixelImage& target_;
-    Painter painter_;
+    ArtCanvas& canvas_;
     float scaleX_ = 1, scaleY_ = 1, scaleLength_ = 1;
     double workBudget_ = 0;
     double workSpent_ = 0;

@@ -1,11 +1,11 @@
-#include "engine/render/raster/SpriteArt.h"
+#include "engine/render/art/SpriteArt.h"
 
 #include <algorithm>
 #include <set>
 #include <string_view>
 
-#include "engine/render/raster/SpriteDescriptionError.h"
-#include "engine/render/raster/SpriteLayerReader.h"
+#include "engine/render/art/SpriteDescriptionError.h"
+#include "engine/render/art/SpriteLayerReader.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +18,7 @@ constexpr double kMaxPixels = 32.0 * 1024 * 1024;
 // Pixels times shape complexity; the game's own set needs a few percent of it.
 constexpr double kWorkBudget = 1.0e9;
 constexpr int kMaxNesting = 64;
+constexpr int kMaxReferenceHops = 16;
 
 [[noreturn]] void Fail(const std::string& message) { throw SpriteDescriptionError(message); }
 
@@ -26,24 +27,31 @@ const json* Field(const json& j, const char* key) {
     return it == j.end() ? nullptr : &*it;
 }
 
+bool IsReference(const json& value) {
+    return value.is_string() && value.get_ref<const std::string&>().size() >= 2 &&
+           value.get_ref<const std::string&>()[0] == '$';
+}
+
 void Substitute(json& value, const json& vars, int depth) {
     if (depth > kMaxNesting) Fail("nested too deeply");
     if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        if (text.size() < 2 || text[0] != '$') return;
-        const std::string name = text.substr(1);
-        auto it = vars.find(name);
-        if (it == vars.end()) Fail("unknown variable \"$" + name + "\"");
-        value = *it;
+        // A variable may name another one, as a palette entry named by a sprite's variable.
+        for (int hops = 0; IsReference(value); ++hops) {
+            if (hops == kMaxReferenceHops) Fail("variables refer to each other in a loop");
+            const std::string name = value.get_ref<const std::string&>().substr(1);
+            auto it = vars.find(name);
+            if (it == vars.end()) Fail("unknown variable \"$" + name + "\"");
+            value = *it;
+        }
     } else if (value.is_structured()) {
         for (auto& child : value) Substitute(child, vars, depth + 1);
     }
 }
 
 /// The sprite with its template's fields filled in and its variables replaced.
-json Expanded(const json& entry, const json* templates) {
+json Expanded(const json& entry, const json* templates, const json& globals) {
     json sprite = json::object();
-    json vars = json::object();
+    json vars = globals;
     if (const json* name = Field(entry, "template")) {
         if (!name->is_string()) Fail("\"template\" must be a name");
         const std::string key = name->get<std::string>();
@@ -53,13 +61,14 @@ json Expanded(const json& entry, const json* templates) {
         for (auto it = found->begin(); it != found->end(); ++it) {
             if (it.key() == "name" || it.key() == "template")
                 Fail("template \"" + key + "\" may not set \"" + it.key() + "\"");
-            if (it.key() == "vars")
-                vars = *it;
-            else
+            if (it.key() == "vars") {
+                if (!it->is_object()) Fail("\"vars\" must be an object");
+                for (auto v = it->begin(); v != it->end(); ++v) vars[v.key()] = *v;
+            } else {
                 sprite[it.key()] = *it;
+            }
         }
     }
-    if (!vars.is_object()) Fail("\"vars\" must be an object");
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         if (it.key() == "template") continue;
         if (it.key() == "vars") {
@@ -80,9 +89,10 @@ int Side(const json& v) {
     return static_cast<int>(v.get<long long>());
 }
 
-SpriteBorder ReadBorder(const json& sprite, int width, int height) {
+/// Sets the sprite's nine-slice insets from "border" ([left, top, right, bottom] or one number).
+void ReadBorder(const json& sprite, Sprite& out) {
     const json* v = Field(sprite, "border");
-    if (!v) return {};
+    if (!v) return;
     int b[4];
     auto inset = [&](const json& x) {
         if (!x.is_number_integer() || x.get<long long>() < 0 || x.get<long long>() > SpriteArt::MaxSide) {
@@ -97,11 +107,15 @@ SpriteBorder ReadBorder(const json& sprite, int width, int height) {
     } else {
         Fail("\"border\" must be a number or [left, top, right, bottom]");
     }
-    if (b[0] + b[2] > width || b[1] + b[3] > height) Fail("\"border\" is larger than the sprite");
-    return {b[0], b[1], b[2], b[3]};
+    if (b[0] + b[2] > out.width || b[1] + b[3] > out.height) Fail("\"border\" is larger than the sprite");
+    out.borderLeft = static_cast<float>(b[0]);
+    out.borderTop = static_cast<float>(b[1]);
+    out.borderRight = static_cast<float>(b[2]);
+    out.borderBottom = static_cast<float>(b[3]);
 }
 
-GeneratedSprite MakeSprite(const std::string& name, const json& sprite, double& pixels, double& work) {
+std::shared_ptr<Sprite> MakeSprite(const std::string& name, const json& sprite, double& pixels,
+                                   double& work) {
     static constexpr std::string_view keys[] = {"name", "size", "border", "space", "layers"};
     for (auto it = sprite.begin(); it != sprite.end(); ++it) {
         if (std::find(std::begin(keys), std::end(keys), it.key()) == std::end(keys)) {
@@ -128,11 +142,16 @@ GeneratedSprite MakeSprite(const std::string& name, const json& sprite, double& 
         else if (*space != "pixel")
             Fail("\"space\" must be \"pixel\" or \"unit\"");
     }
-    GeneratedSprite out{name, PixelImage(width, height), ReadBorder(sprite, width, height)};
+    auto out = std::make_shared<Sprite>();
+    out->name = name;
+    out->width = width;
+    out->height = height;
+    ReadBorder(sprite, *out);
     const json* layers = Field(sprite, "layers");
     if (!layers || !layers->is_array()) Fail("\"layers\" must be a list");
     if (layers->size() > kMaxLayers) Fail("more than " + std::to_string(kMaxLayers) + " layers");
-    SpriteLayerReader reader(out.image, unit, kWorkBudget - work);
+    ArtCanvas canvas(width, height);
+    SpriteLayerReader reader(canvas, unit, kWorkBudget - work);
     for (size_t i = 0; i < layers->size(); ++i) {
         try {
             reader.PaintLayer((*layers)[i]);
@@ -141,14 +160,16 @@ GeneratedSprite MakeSprite(const std::string& name, const json& sprite, double& 
         }
     }
     work += reader.WorkSpent();
+    if (std::string error = canvas.Error(); !error.empty()) Fail(error);
+    canvas.CopyTo(*out);
     return out;
 }
 
 }  // namespace
 
-const GeneratedSprite* SpriteArtResult::Find(std::string_view name) const {
+const Sprite* SpriteArtResult::Find(std::string_view name) const {
     for (const auto& s : sprites) {
-        if (s.name == name) return &s;
+        if (s->name == name) return s.get();
     }
     return nullptr;
 }
@@ -163,6 +184,9 @@ SpriteArtResult SpriteArt::Generate(const json& description) {
         if (sprites->size() > kMaxSprites) Fail("more than " + std::to_string(kMaxSprites) + " sprites");
         const json* templates = Field(description, "templates");
         if (templates && !templates->is_object()) Fail("\"templates\" must be an object");
+        const json* vars = Field(description, "vars");
+        if (vars && !vars->is_object()) Fail("\"vars\" must be an object");
+        const json globals = vars ? *vars : json::object();
         std::set<std::string> names;
         double pixels = 0, work = 0;
         for (size_t i = 0; i < sprites->size(); ++i) {
@@ -176,7 +200,7 @@ SpriteArtResult SpriteArt::Generate(const json& description) {
             label = "sprite \"" + name->get<std::string>() + "\"";
             if (!names.insert(name->get<std::string>()).second) Fail("the name is used twice");
             result.sprites.push_back(
-                MakeSprite(name->get<std::string>(), Expanded(entry, templates), pixels, work));
+                MakeSprite(name->get<std::string>(), Expanded(entry, templates, globals), pixels, work));
         }
     } catch (const SpriteDescriptionError& e) {
         result.sprites.clear();

@@ -4,36 +4,25 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/raster/PixelImage.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 
-/// 9-slice insets in pixels: the parts of a sprite that keep their size when it stretches.
-struct SpriteBorder {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const SpriteBorder&) const = default;
-};
-
-struct GeneratedSprite {
-    std::string name;
-    PixelImage image;
-    SpriteBorder border;
-};
-
 /// Either every sprite of a description or the first fault, naming the sprite.
 struct SpriteArtResult {
-    std::vector<GeneratedSprite> sprites;
+    std::vector<std::shared_ptr<Sprite>> sprites;
     std::string error;
 
     bool Ok() const { return error.empty(); }
     /// The sprite of that name, or null.
-    const GeneratedSprite* Find(std::string_view name) const;
+    const Sprite* Find(std::string_view name) const;
 };
 
-/// Turns a sprite description (JSON) into images.
+/// Turns a sprite description (JSON) into sprites, painted with cairo.
 ///
 /// ```
-/// { "templates": { "<name>": { <sprite fields>, "vars": { defaults } } },
+/// { "vars": { defaults for every sprite },
+///   "templates": { "<name>": { <sprite fields>, "vars": { defaults } } },
 ///   "sprites": [ { "name": "block_red", "size": 128 | [w, h], "border": n | [l, t, r, b],
 ///                  "space": "pixel" | "unit", "template": "<name>", "vars": { "base": "#ff5b6b" },
 ///                  "layers": [ <layer>, ... ] } ] }
@@ -51,13 +40,16 @@ struct SpriteArtResult {
 ///   "outline": width, "rotate": degrees about "pivot" (default: the shape's middle), "offset":
 ///   [dx, dy], "repeat": {count, angle (default 360/count), pivot (default the sprite's middle),
 ///   step: [dx, dy]}.
+///   "grow" and "outline" act on one shape's outline; a union can only grow outwards, and neither
+///   follows "subtract".
 /// - paint: "color" (default white) or "gradient" {type: "vertical" | "horizontal" | "linear" |
 ///   "radial", colors: [...] | stops: [[t, color], ...], from, to, center, radius}; vertical and
 ///   horizontal span the shape; "opacity", "softness" (edge width in pixels), "blend": "over" |
 ///   "erase" | "atop".
 /// Colours are "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or {color, lighten, darken, scale, alpha}. In
 /// "unit" space x and y are fractions of the width and height and lengths of the shorter side;
-/// borders are always pixels. A string "$name" anywhere in a sprite is replaced by its variable.
+/// borders are always pixels. A string "$name" anywhere in a sprite is replaced by its variable: the
+/// sprite's "vars" over its template's over the description's; a variable may name another ("$red").
 class SpriteArt {
 public:
     static constexpr int MaxSide = 2048;

@@ -1,11 +1,12 @@
-#include "engine/render/raster/SpriteLayerReader.h"
+#include "engine/render/art/SpriteLayerReader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
 
-#include "engine/render/raster/SpriteDescriptionError.h"
+#include "engine/render/art/ArtColor.h"
+#include "engine/render/art/SpriteDescriptionError.h"
 
 namespace Engine {
 namespace {
@@ -88,11 +89,11 @@ void CheckKeys(const json& j, const ShapeKeys& shape, bool isLayer) {
 
 }  // namespace
 
-SpriteLayerReader::SpriteLayerReader(PixelImage& target, bool unitSpace, double workBudget)
-    : target_(target), painter_(target), workBudget_(workBudget) {
+SpriteLayerReader::SpriteLayerReader(ArtCanvas& canvas, bool unitSpace, double workBudget)
+    : canvas_(canvas), workBudget_(workBudget) {
     if (unitSpace) {
-        scaleX_ = static_cast<float>(target.Width());
-        scaleY_ = static_cast<float>(target.Height());
+        scaleX_ = static_cast<float>(canvas.Width());
+        scaleY_ = static_cast<float>(canvas.Height());
         scaleLength_ = std::min(scaleX_, scaleY_);
     }
 }
@@ -104,14 +105,14 @@ void SpriteLayerReader::PaintLayer(const json& layer) {
         PaintBevel(layer);
         return;
     }
-    const RasterShape shape = ReadShape(layer, 0);
+    const ArtShape shape = ReadShape(layer, 0);
     const FillStyle style = ReadStyle(layer);
-    RasterRect bounds = shape.Bounds();
+    Rect bounds = shape.Bounds();
     Spend(bounds, shape.Complexity());
-    painter_.Fill(shape, ReadPaint(layer, bounds), style);
+    canvas_.Fill(shape, ReadPaint(layer, bounds), style);
 }
 
-RasterShape SpriteLayerReader::ReadShape(const json& j, int depth) {
+ArtShape SpriteLayerReader::ReadShape(const json& j, int depth) {
     if (depth > kMaxDepth) Fail("shapes are nested too deeply");
     if (!j.is_object()) Fail("a shape must be an object");
     const json* type = Field(j, "shape");
@@ -125,9 +126,9 @@ RasterShape SpriteLayerReader::ReadShape(const json& j, int depth) {
     return ReadModifiers(ReadBaseShape(j, name, depth), j, depth);
 }
 
-RasterShape SpriteLayerReader::ReadBaseShape(const json& j, const std::string& type, int depth) {
-    const RasterPoint middle{target_.Width() * 0.5f, target_.Height() * 0.5f};
-    if (type == "rect") return RasterShape::Rect(Rectangle(j));
+ArtShape SpriteLayerReader::ReadBaseShape(const json& j, const std::string& type, int depth) {
+    const Vector2 middle = Middle();
+    if (type == "rect") return ArtShape::Rect(Rectangle(j));
     if (type == "roundrect") {
         const json* radius = Field(j, "radius");
         CornerRadii radii;
@@ -142,31 +143,31 @@ RasterShape SpriteLayerReader::ReadBaseShape(const json& j, const std::string& t
         } else {
             radii = CornerRadii::All(Length(j, "radius"));
         }
-        return RasterShape::RoundedRect(Rectangle(j), radii);
+        return ArtShape::RoundedRect(Rectangle(j), radii);
     }
-    if (type == "circle") return RasterShape::Circle(Position(j, "center", middle), Length(j, "radius"));
+    if (type == "circle") return ArtShape::Circle(Position(j, "center", middle), Length(j, "radius"));
     if (type == "ellipse") {
         const json* radius = Field(j, "radius");
         if (!radius) Fail("missing \"radius\"");
-        const RasterPoint r = Step(*radius, "\"radius\"");
+        const Vector2 r = Step(*radius, "\"radius\"");
         if (r.x < 0 || r.y < 0) Fail("\"radius\" must not be negative");
-        return RasterShape::Ellipse(Position(j, "center", middle), r.x, r.y);
+        return ArtShape::Ellipse(Position(j, "center", middle), r.x, r.y);
     }
     if (type == "ring") {
         const float outer = Length(j, "radius");
         const float width = Length(j, "width");
         if (width > outer) Fail("\"width\" of a ring must not exceed its \"radius\"");
-        return RasterShape::Ring(Position(j, "center", middle), outer, outer - width);
+        return ArtShape::Ring(Position(j, "center", middle), outer, outer - width);
     }
     if (type == "arc") {
-        return RasterShape::Arc(Position(j, "center", middle), Length(j, "radius"), Number(j, "from"),
-                                Number(j, "to"), Length(j, "width"));
+        return ArtShape::Arc(Position(j, "center", middle), Length(j, "radius"), Number(j, "from"),
+                             Number(j, "to"), Length(j, "width"));
     }
     if (type == "line") {
         const json* from = Field(j, "from");
         const json* to = Field(j, "to");
         if (!from || !to) Fail("a line needs \"from\" and \"to\"");
-        return RasterShape::Line(Position(*from, "\"from\""), Position(*to, "\"to\""), Length(j, "width"));
+        return ArtShape::Line(Position(*from, "\"from\""), Position(*to, "\"to\""), Length(j, "width"));
     }
     if (type == "polygon" || type == "polyline") {
         const json* pts = Field(j, "points");
@@ -176,7 +177,7 @@ RasterShape SpriteLayerReader::ReadBaseShape(const json& j, const std::string& t
             Fail("\"points\" must hold " + std::to_string(least) + " to " + std::to_string(kMaxPoints) +
                  " points");
         }
-        std::vector<RasterPoint> points;
+        std::vector<Vector2> points;
         for (size_t i = 0; i < pts->size(); ++i)
             points.push_back(Position((*pts)[i], "point " + std::to_string(i)));
         if (type == "polyline") {
@@ -185,7 +186,7 @@ RasterShape SpriteLayerReader::ReadBaseShape(const json& j, const std::string& t
                 if (!c->is_boolean()) Fail("\"closed\" must be true or false");
                 closed = c->get<bool>();
             }
-            return RasterShape::Polyline(std::move(points), Length(j, "width"), closed);
+            return ArtShape::Polyline(std::move(points), Length(j, "width"), closed);
         }
         FillRule rule = FillRule::NonZero;
         if (const json* r = Field(j, "rule")) {
@@ -194,16 +195,16 @@ RasterShape SpriteLayerReader::ReadBaseShape(const json& j, const std::string& t
             else if (*r != "nonzero")
                 Fail("\"rule\" must be \"nonzero\" or \"evenodd\"");
         }
-        return RasterShape::Polygon(std::move(points), rule);
+        return ArtShape::Polygon(std::move(points), rule);
     }
     if (type == "star") {
         const float outer = Length(j, "radius");
         const float inner = Length(j, "inner");
-        return RasterShape::Star(Position(j, "center", middle), Count(j, "tips", 2, 64), outer, inner);
+        return ArtShape::Star(Position(j, "center", middle), Count(j, "tips", 2, 64), outer, inner);
     }
     if (type == "regular") {
-        return RasterShape::RegularPolygon(Position(j, "center", middle), Count(j, "sides", 3, 64),
-                                           Length(j, "radius"));
+        return ArtShape::RegularPolygon(Position(j, "center", middle), Count(j, "sides", 3, 64),
+                                        Length(j, "radius"));
     }
     // "union"
     const json* shapes = Field(j, "shapes");
@@ -211,12 +212,12 @@ RasterShape SpriteLayerReader::ReadBaseShape(const json& j, const std::string& t
     return ReadShapeList(*shapes, "shapes", depth);
 }
 
-RasterShape SpriteLayerReader::ReadShapeList(const json& value, const char* key, int depth) {
+ArtShape SpriteLayerReader::ReadShapeList(const json& value, const char* key, int depth) {
     if (value.is_object()) return ReadShape(value, depth + 1);
     if (!value.is_array() || value.size() > kMaxShapes) {
         Fail(Quoted(key) + " must be a shape or a list of at most " + std::to_string(kMaxShapes) + " shapes");
     }
-    std::vector<RasterShape> shapes;
+    std::vector<ArtShape> shapes;
     size_t size = 0;
     for (size_t i = 0; i < value.size(); ++i) {
         try {
@@ -227,51 +228,63 @@ RasterShape SpriteLayerReader::ReadShapeList(const json& value, const char* key,
         size += shapes.back().Complexity();
         if (size > kMaxShapeSize) Fail("the shape is too complex");
     }
-    return RasterShape::Union(std::move(shapes));
+    return ArtShape::Union(std::move(shapes));
 }
 
-RasterShape SpriteLayerReader::ReadModifiers(RasterShape shape, const json& j, int depth) {
+ArtShape SpriteLayerReader::ReadModifiers(ArtShape shape, const json& j, int depth) {
     if (const json* cut = Field(j, "subtract")) shape = shape.Minus(ReadShapeList(*cut, "subtract", depth));
-    if (Field(j, "grow")) shape = shape.Grown(Number(j, "grow") * scaleLength_);
-    if (Field(j, "outline")) shape = shape.Outlined(Length(j, "outline"));
+    if (Field(j, "grow")) {
+        const float amount = Number(j, "grow") * scaleLength_;
+        if (!shape.CanGrow(amount))
+            Fail("\"grow\" applies to one shape or, outwards only, to a union; not after \"subtract\"");
+        shape = shape.Grown(amount);
+    }
+    if (Field(j, "outline")) {
+        if (!shape.CanOutline())
+            Fail("\"outline\" applies to one shape, not to a union or after \"subtract\"");
+        shape = shape.Outlined(Length(j, "outline"));
+    }
     if (Field(j, "rotate")) {
-        const RasterRect b = shape.Bounds();
+        const Rect b = shape.Bounds();
         shape = shape.Rotated(Number(j, "rotate"), Position(j, "pivot", b.Center()));
     } else if (Field(j, "pivot")) {
         Fail("\"pivot\" needs \"rotate\"");
     }
     if (const json* offset = Field(j, "offset")) {
-        const RasterPoint d = Step(*offset, "\"offset\"");
+        const Vector2 d = Step(*offset, "\"offset\"");
         shape = shape.Moved(d.x, d.y);
     }
-    if (const json* repeat = Field(j, "repeat")) {
-        if (!repeat->is_object()) Fail("\"repeat\" must be an object");
-        for (auto it = repeat->begin(); it != repeat->end(); ++it) {
-            if (it.key() != "count" && it.key() != "angle" && it.key() != "pivot" && it.key() != "step") {
-                Fail("unknown field " + Quoted(it.key()) + " in \"repeat\"");
-            }
-        }
-        const int count = Count(*repeat, "count", 1, kMaxRepeat);
-        const bool linear = Field(*repeat, "step") != nullptr;
-        const RasterPoint step = linear ? Step((*repeat)["step"], "\"step\"") : RasterPoint{};
-        const float angle = Number(*repeat, "angle", 360.0f / count);
-        const RasterPoint pivot =
-            Position(*repeat, "pivot", {target_.Width() * 0.5f, target_.Height() * 0.5f});
-        if (shape.Complexity() * static_cast<size_t>(count) > kMaxShapeSize) Fail("the shape is too complex");
-        std::vector<RasterShape> copies;
-        for (int i = 0; i < count; ++i) {
-            copies.push_back(linear ? shape.Moved(step.x * i, step.y * i) : shape.Rotated(angle * i, pivot));
-        }
-        shape = RasterShape::Union(std::move(copies));
-    }
+    if (const json* repeat = Field(j, "repeat")) shape = ReadRepeat(shape, *repeat);
     return shape;
 }
 
-Paint SpriteLayerReader::ReadPaint(const json& layer, const RasterRect& bounds) {
+ArtShape SpriteLayerReader::ReadRepeat(const ArtShape& shape, const json& repeat) {
+    if (!repeat.is_object()) Fail("\"repeat\" must be an object");
+    for (auto it = repeat.begin(); it != repeat.end(); ++it) {
+        if (it.key() != "count" && it.key() != "angle" && it.key() != "pivot" && it.key() != "step") {
+            Fail("unknown field " + Quoted(it.key()) + " in \"repeat\"");
+        }
+    }
+    const int count = Count(repeat, "count", 1, kMaxRepeat);
+    const bool linear = Field(repeat, "step") != nullptr;
+    const Vector2 step = linear ? Step(repeat["step"], "\"step\"") : Vector2{};
+    const float angle = Number(repeat, "angle", 360.0f / count);
+    const Vector2 pivot = Position(repeat, "pivot", Middle());
+    if (shape.Complexity() * static_cast<size_t>(count) > kMaxShapeSize) Fail("the shape is too complex");
+    std::vector<ArtShape> copies;
+    for (int i = 0; i < count; ++i) {
+        copies.push_back(linear ? shape.Moved(step.x * i, step.y * i) : shape.Rotated(angle * i, pivot));
+    }
+    return ArtShape::Union(std::move(copies));
+}
+
+Vector2 SpriteLayerReader::Middle() const { return {canvas_.Width() * 0.5f, canvas_.Height() * 0.5f}; }
+
+ArtPaint SpriteLayerReader::ReadPaint(const json& layer, const Rect& bounds) {
     const json* color = Field(layer, "color");
     const json* gradient = Field(layer, "gradient");
     if (color && gradient) Fail("a layer takes \"color\" or \"gradient\", not both");
-    if (!gradient) return Paint::Solid(color ? Color(*color, "\"color\"") : RasterColor::White());
+    if (!gradient) return ArtPaint::Solid(color ? ReadColor(*color, "\"color\"") : Color::White());
     const json& g = *gradient;
     if (!g.is_object()) Fail("\"gradient\" must be an object");
     for (auto it = g.begin(); it != g.end(); ++it) {
@@ -288,7 +301,7 @@ Paint SpriteLayerReader::ReadPaint(const json& layer, const RasterRect& bounds) 
         }
         for (size_t i = 0; i < colors->size(); ++i) {
             stops.push_back(
-                {static_cast<float>(i) / (colors->size() - 1), Color((*colors)[i], "gradient colour")});
+                {static_cast<float>(i) / (colors->size() - 1), ReadColor((*colors)[i], "gradient colour")});
         }
     } else if (const json* list = Field(g, "stops")) {
         if (!list->is_array() || list->size() < 2 || list->size() > 64) {
@@ -296,24 +309,27 @@ Paint SpriteLayerReader::ReadPaint(const json& layer, const RasterRect& bounds) 
         }
         for (const json& s : *list) {
             if (!s.is_array() || s.size() != 2) Fail("a gradient stop must be [offset, colour]");
-            stops.push_back({CheckedNumber(s[0], "stop offset"), Color(s[1], "stop colour")});
+            stops.push_back({CheckedNumber(s[0], "stop offset"), ReadColor(s[1], "stop colour")});
         }
     } else {
         Fail("a gradient needs \"colors\" or \"stops\"");
     }
     const json* type = Field(g, "type");
     const std::string kind = type && type->is_string() ? type->get<std::string>() : "";
-    if (kind == "vertical") return Paint::Linear({bounds.x, bounds.y}, {bounds.x, bounds.Bottom()}, stops);
-    if (kind == "horizontal") return Paint::Linear({bounds.x, bounds.y}, {bounds.Right(), bounds.y}, stops);
+    if (kind == "vertical")
+        return ArtPaint::Linear({bounds.x, bounds.y}, {bounds.x, bounds.y + bounds.height}, stops);
+    if (kind == "horizontal")
+        return ArtPaint::Linear({bounds.x, bounds.y}, {bounds.x + bounds.width, bounds.y}, stops);
     if (kind == "linear") {
         const json* from = Field(g, "from");
         const json* to = Field(g, "to");
         if (!from || !to) Fail("a linear gradient needs \"from\" and \"to\"");
-        return Paint::Linear(Position(*from, "gradient \"from\""), Position(*to, "gradient \"to\""), stops);
+        return ArtPaint::Linear(Position(*from, "gradient \"from\""), Position(*to, "gradient \"to\""),
+                                stops);
     }
     if (kind == "radial") {
         const float fallback = std::max(bounds.width, bounds.height) * 0.5f / scaleLength_;
-        return Paint::Radial(Position(g, "center", bounds.Center()), Length(g, "radius", fallback), stops);
+        return ArtPaint::Radial(Position(g, "center", bounds.Center()), Length(g, "radius", fallback), stops);
     }
     Fail("gradient \"type\" must be \"vertical\", \"horizontal\", \"linear\" or \"radial\"");
 }
@@ -339,10 +355,10 @@ void SpriteLayerReader::PaintBevel(const json& layer) {
     CheckKeys(layer, *FindShapeKeys("bevel"), true);
     const json* base = Field(layer, "color");
     if (!base) Fail("a bevel needs a base \"color\"");
-    InnerBevel bevel = InnerBevel::FromBase(Color(*base, "\"color\""));
+    InnerBevel bevel = InnerBevel::FromBase(ReadColor(*base, "\"color\""));
     for (auto [key, target] : {std::pair{"face", &bevel.face}, std::pair{"lip", &bevel.lip},
                                std::pair{"rim", &bevel.rim}, std::pair{"gloss", &bevel.gloss}}) {
-        if (const json* c = Field(layer, key)) *target = Color(*c, Quoted(key));
+        if (const json* c = Field(layer, key)) *target = ReadColor(*c, Quoted(key));
     }
     for (auto [key, target] :
          {std::pair{"lipHeight", &bevel.lipHeight}, std::pair{"rimHeight", &bevel.rimHeight},
@@ -352,15 +368,15 @@ void SpriteLayerReader::PaintBevel(const json& layer) {
         *target = std::clamp(Number(layer, key, *target), 0.0f, 1.0f);
     }
     const float opacity = std::clamp(Number(layer, "opacity", 1.0f), 0.0f, 1.0f);
-    for (RasterColor* c : {&bevel.face, &bevel.lip, &bevel.rim, &bevel.gloss}) c->a *= opacity;
-    const RasterRect rect = Rectangle(layer);
+    for (Color* c : {&bevel.face, &bevel.lip, &bevel.rim, &bevel.gloss}) c->a *= opacity;
+    const Rect rect = Rectangle(layer);
     Spend(rect, 5);
-    painter_.FillInnerBevel(rect, CornerRadii::All(Length(layer, "radius", 0)), bevel);
+    canvas_.FillBevel(rect, CornerRadii::All(Length(layer, "radius", 0)), bevel);
 }
 
-void SpriteLayerReader::Spend(const RasterRect& b, size_t complexity) {
-    const double w = std::clamp<double>(b.width + 2, 0, target_.Width());
-    const double h = std::clamp<double>(b.height + 2, 0, target_.Height());
+void SpriteLayerReader::Spend(const Rect& b, size_t complexity) {
+    const double w = std::clamp<double>(b.width + 2, 0, canvas_.Width());
+    const double h = std::clamp<double>(b.height + 2, 0, canvas_.Height());
     workSpent_ += w * h * static_cast<double>(complexity);
     if (workSpent_ > workBudget_) Fail("too much drawing work (shapes too complex for their size)");
 }
@@ -395,34 +411,33 @@ int SpriteLayerReader::Count(const json& j, const char* key, int low, int high) 
     return static_cast<int>(v->get<long long>());
 }
 
-RasterPoint SpriteLayerReader::Step(const json& value, const std::string& what) const {
+Vector2 SpriteLayerReader::Step(const json& value, const std::string& what) const {
     if (!value.is_array() || value.size() != 2) Fail(what + " must be [x, y]");
     return {CheckedNumber(value[0], what) * scaleX_, CheckedNumber(value[1], what) * scaleY_};
 }
 
-RasterPoint SpriteLayerReader::Position(const json& value, const std::string& what) const {
+Vector2 SpriteLayerReader::Position(const json& value, const std::string& what) const {
     return Step(value, what);
 }
 
-RasterPoint SpriteLayerReader::Position(const json& j, const char* key, RasterPoint fallback) const {
+Vector2 SpriteLayerReader::Position(const json& j, const char* key, Vector2 fallback) const {
     const json* v = Field(j, key);
     return v ? Position(*v, Quoted(key)) : fallback;
 }
 
-RasterRect SpriteLayerReader::Rectangle(const json& j) const {
+Rect SpriteLayerReader::Rectangle(const json& j) const {
     const json* v = Field(j, "rect");
-    if (!v) return {0, 0, static_cast<float>(target_.Width()), static_cast<float>(target_.Height())};
+    if (!v) return {0, 0, static_cast<float>(canvas_.Width()), static_cast<float>(canvas_.Height())};
     if (!v->is_array() || v->size() != 4) Fail("\"rect\" must be [x, y, width, height]");
-    const RasterRect r{
-        CheckedNumber((*v)[0], "\"rect\"") * scaleX_, CheckedNumber((*v)[1], "\"rect\"") * scaleY_,
-        CheckedNumber((*v)[2], "\"rect\"") * scaleX_, CheckedNumber((*v)[3], "\"rect\"") * scaleY_};
+    const Rect r{CheckedNumber((*v)[0], "\"rect\"") * scaleX_, CheckedNumber((*v)[1], "\"rect\"") * scaleY_,
+                 CheckedNumber((*v)[2], "\"rect\"") * scaleX_, CheckedNumber((*v)[3], "\"rect\"") * scaleY_};
     if (r.width < 0 || r.height < 0) Fail("\"rect\" must not have a negative size");
     return r;
 }
 
-RasterColor SpriteLayerReader::Color(const json& value, const std::string& what) const {
+Color SpriteLayerReader::ReadColor(const json& value, const std::string& what) const {
     if (value.is_string()) {
-        const auto c = RasterColor::FromHex(value.get<std::string>());
+        const auto c = ArtColor::FromHex(value.get<std::string>());
         if (!c)
             Fail(what + " must be \"#rgb\", \"#rgba\", \"#rrggbb\" or \"#rrggbbaa\", not " +
                  Quoted(value.get<std::string>()));
@@ -431,7 +446,7 @@ RasterColor SpriteLayerReader::Color(const json& value, const std::string& what)
     if (!value.is_object()) Fail(what + " must be a colour");
     const json* base = Field(value, "color");
     if (!base) Fail(what + " needs a \"color\"");
-    RasterColor c = Color(*base, what);
+    Color c = ReadColor(*base, what);
     for (auto it = value.begin(); it != value.end(); ++it) {
         static constexpr std::string_view keys[] = {"color", "scale", "lighten", "darken", "alpha"};
         if (std::find(std::begin(keys), std::end(keys), it.key()) == std::end(keys)) {
@@ -440,10 +455,11 @@ RasterColor SpriteLayerReader::Color(const json& value, const std::string& what)
     }
     // A fixed order, whatever order the fields were written in.
     if (Field(value, "scale"))
-        c = c.Scaled(std::max(0.0f, CheckedNumber(value["scale"], what + " \"scale\"")));
+        c = ArtColor::Scaled(c, std::max(0.0f, CheckedNumber(value["scale"], what + " \"scale\"")));
     if (Field(value, "lighten"))
-        c = c.Lightened(std::clamp(CheckedNumber(value["lighten"], what), 0.0f, 1.0f));
-    if (Field(value, "darken")) c = c.Darkened(std::clamp(CheckedNumber(value["darken"], what), 0.0f, 1.0f));
+        c = ArtColor::Lightened(c, std::clamp(CheckedNumber(value["lighten"], what), 0.0f, 1.0f));
+    if (Field(value, "darken"))
+        c = ArtColor::Darkened(c, std::clamp(CheckedNumber(value["darken"], what), 0.0f, 1.0f));
     if (Field(value, "alpha")) c.a = std::clamp(CheckedNumber(value["alpha"], what), 0.0f, 1.0f);
     return c;
 }

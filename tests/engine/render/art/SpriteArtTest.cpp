@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/raster/SpriteArt.h"
+#include "engine/render/art/SpriteArt.h"
+#include "tests/engine/render/art/SpritePixels.h"
 
 namespace EngineTests {
 namespace {
@@ -74,6 +75,25 @@ TEST(SpriteArtTest, FaultsNameTheSpriteAndTheField) {
          "sprite \"v\": unknown variable \"$tint\""},
         {"layers not a list", OneSprite({{"name", "l"}, {"size", 8}, {"layers", 3}}),
          "\"layers\" must be a list"},
+        {"grow after a cut-out",
+         withLayer({{"shape", "circle"},
+                    {"radius", 9},
+                    {"subtract", {{"shape", "circle"}, {"radius", 3}}},
+                    {"grow", 1}}),
+         "\"grow\" applies to one shape"},
+        {"shrunk union",
+         withLayer({{"shape", "union"}, {"shapes", {{{"shape", "circle"}, {"radius", 3}}}}, {"grow", -1}}),
+         "outwards only"},
+        {"outlined union",
+         withLayer({{"shape", "union"}, {"shapes", {{{"shape", "circle"}, {"radius", 3}}}}, {"outline", 1}}),
+         "\"outline\" applies to one shape"},
+        {"variables in a loop",
+         {{"vars", {{"a", "$b"}, {"b", "$a"}}},
+          {"sprites", {{{"name", "o"}, {"size", 8}, {"layers", {{{"shape", "rect"}, {"color", "$a"}}}}}}}},
+         "sprite \"o\": variables refer to each other in a loop"},
+        {"description vars not an object",
+         {{"vars", 3}, {"sprites", json::array()}},
+         "\"vars\" must be an object"},
     };
     for (const Case& c : cases) {
         const auto result = SpriteArt::Generate(c.description);
@@ -136,12 +156,32 @@ TEST(SpriteArtTest, TemplatesAndVariablesFillInSprites) {
     const auto result = SpriteArt::Generate(description);
     ASSERT_TRUE(result.Ok()) << result.error;
     ASSERT_EQ(result.sprites.size(), 3u);
-    EXPECT_GT(result.Find("green")->image.At(8, 8).g, 0.99f);
-    EXPECT_GT(result.Find("red")->image.At(8, 8).r, 0.99f);
-    EXPECT_EQ(result.Find("red")->image.At(8, 8).g, 0.0f);
-    EXPECT_EQ(result.Find("wide")->image.Width(), 32);
-    EXPECT_EQ(result.Find("wide")->border, (Engine::SpriteBorder{5, 5, 5, 5}));
+    EXPECT_GT(PixelAt(*result.Find("green"), 8, 8).g, 0.99f);
+    EXPECT_GT(PixelAt(*result.Find("red"), 8, 8).r, 0.99f);
+    EXPECT_EQ(PixelAt(*result.Find("red"), 8, 8).g, 0.0f);
+    const Engine::Sprite& wide = *result.Find("wide");
+    EXPECT_EQ(wide.width, 32);
+    EXPECT_EQ(wide.borderLeft, 5);
+    EXPECT_EQ(wide.borderTop, 5);
+    EXPECT_EQ(wide.borderRight, 5);
+    EXPECT_EQ(wide.borderBottom, 5);
     EXPECT_EQ(result.Find("missing"), nullptr);
+}
+
+// A palette for the whole description, named through a sprite's own variable: how themes colour one set
+// of sprites.
+TEST(SpriteArtTest, DescriptionVariablesAreDefaultsThatSpriteVariablesMayName) {
+    const json description = {
+        {"vars", {{"red", "#ff0000"}, {"blue", "#0000ff"}, {"base", "$blue"}}},
+        {"templates", {{"tile", {{"size", 8}, {"layers", {{{"shape", "rect"}, {"color", "$base"}}}}}}}},
+        {"sprites",
+         {{{"name", "plain"}, {"template", "tile"}},
+          {{"name", "red"}, {"template", "tile"}, {"vars", {{"base", "$red"}}}}}}};
+    const auto result = SpriteArt::Generate(description);
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_GT(PixelAt(*result.Find("plain"), 4, 4).b, 0.99f);
+    EXPECT_GT(PixelAt(*result.Find("red"), 4, 4).r, 0.99f);
+    EXPECT_EQ(PixelAt(*result.Find("red"), 4, 4).b, 0.0f);
 }
 
 TEST(SpriteArtTest, UnitSpaceScalesWithTheSprite) {
@@ -153,10 +193,10 @@ TEST(SpriteArtTest, UnitSpaceScalesWithTheSprite) {
                        {"layers", {{{"shape", "circle"}, {"center", {0.5, 0.5}}, {"radius", 0.25}}}}});
         const auto result = SpriteArt::Generate(d);
         ASSERT_TRUE(result.Ok()) << result.error;
-        const auto& image = result.sprites[0].image;
-        EXPECT_EQ(image.AlphaAt(side / 2, side / 2), 255);
-        EXPECT_EQ(image.AlphaAt(side / 2, side / 8), 0) << "radius is a quarter of the side";
-        EXPECT_EQ(image.AlphaAt(side / 2, side / 2 - side / 4 + 1), 255);
+        const Engine::Sprite& image = *result.sprites[0];
+        EXPECT_EQ(AlphaAt(image, side / 2, side / 2), 255);
+        EXPECT_EQ(AlphaAt(image, side / 2, side / 8), 0) << "radius is a quarter of the side";
+        EXPECT_EQ(AlphaAt(image, side / 2, side / 2 - side / 4 + 1), 255);
     }
 }
 
@@ -168,7 +208,7 @@ TEST(SpriteArtTest, ColourAdjustmentsApplyInAFixedOrder) {
           {{{"shape", "rect"}, {"color", {{"alpha", 0.5}, {"color", "#808080"}, {"lighten", 0.5}}}}}}});
     const auto result = SpriteArt::Generate(d);
     ASSERT_TRUE(result.Ok()) << result.error;
-    const auto c = result.sprites[0].image.At(1, 1);
+    const auto c = PixelAt(*result.sprites[0], 1, 1);
     EXPECT_NEAR(c.r, 0.75f, 0.01f);
     EXPECT_NEAR(c.a, 0.5f, 0.01f);
 }
