@@ -19,7 +19,7 @@ GamePlay* GameBoardBuilder::Build(Engine::Scene& scene, Engine::SceneObject* scr
     Engine::SceneObject* panel = UiBuilder::Rect(
         scene, "BoardPanel", screen,
         UiPlacement::At({0.5f, 0.5f}, {0, L::kBoardCentreY}, {L::kBoardDefaultEdge, L::kBoardDefaultEdge}));
-    UiBuilder::AddImage(panel, "board_panel");
+    UiBuilder::AddThemedImage(panel, "BoardPanel");
     panel->AddComponent<BoardPanelFitter>()->margin = L::kBoardMargin;
 
     Engine::SceneObject* board = UiBuilder::Rect(scene, "Board", panel, UiPlacement::Stretch());

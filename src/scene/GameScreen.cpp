@@ -23,7 +23,7 @@ GamePlayUI* GameScreen::Build(Engine::Scene& scene, Engine::SceneObject* canvas)
     // The controller first: parts made below may look it up as they are created.
     auto* controller = screen->AddComponent<GamePlayUI>();
     auto* scoreManager = screen->AddComponent<ScoreManager>();
-    UiBuilder::AddImage(UiBuilder::Rect(scene, "Background", screen, UiPlacement::Stretch()), "background");
+    UiBuilder::AddThemedImage(UiBuilder::Rect(scene, "Background", screen, UiPlacement::Stretch()), "Background");
 
     // Copied by the board at run time, never shown themselves.
     Engine::SceneObject* templates = scene.CreateObject("Templates", screen, true);
@@ -50,7 +50,7 @@ GamePlayUI* GameScreen::Build(Engine::Scene& scene, Engine::SceneObject* canvas)
 void GameScreen::BuildModeLabel(Engine::Scene& scene, Engine::SceneObject* screen) {
     Engine::SceneObject* label =
         UiBuilder::Rect(scene, "ModeText", screen, UiPlacement::At({0.5f, 0}, {0, L::kModeY}, {700, 72}));
-    UiBuilder::AddText(label, "", UiTextStyle{L::kModeFontSize, true, UiBuilder::Hex("#8d9bc7")});
+    UiBuilder::ThemeColor(UiBuilder::AddText(label, "", UiTextStyle{L::kModeFontSize, true}), "ModeText");
     label->AddComponent<GameModeLabel>();
 }
 

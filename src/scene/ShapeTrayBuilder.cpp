@@ -29,7 +29,7 @@ BlockShapesController* ShapeTrayBuilder::Build(Engine::Scene& scene, Engine::Sce
         ShapeContainer* slot =
             GameScreenBuilder::CreateShapeContainer(tray, i, first + i * L::kSlotPitch, L::kSlotSize);
         slot->GetSceneObject()->SetName("TraySlot" + std::to_string(i));
-        UiBuilder::AddImage(slot->GetSceneObject(), "tray_slot");
+        UiBuilder::AddThemedImage(slot->GetSceneObject(), "TraySlot");
         controller->allShapeContainers.emplace_back(slot);
     }
     return controller;

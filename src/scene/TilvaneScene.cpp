@@ -9,6 +9,7 @@
 #include "src/scene/GameScreen.h"
 #include "src/scene/GameScreenLayout.h"
 #include "src/scene/UiBuilder.h"
+#include "src/themes/ThemeManager.h"
 #include "src/ui/CanvasScaleHandler.h"
 
 namespace Tilvane {
@@ -28,6 +29,8 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     // The managers before the screens, whose parts look them up as they are made.
     GameScreenBuilder::CreateManagers(canvas);
 
+    // Every screen is painted from the theme, so the theme assets must be readable before any is built.
+    if (ThemeManager* theme = ThemeManager::Instance(); theme && !theme->LoadError().empty()) return theme->LoadError();
     GamePlayUI* controller = GameScreen::Build(scene, canvas);
     if (controller->gamePlaySettings) return {};
     return controller->settingsError.empty() ? "the \"GamePlaySettings\" asset could not be loaded"

@@ -4,6 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "src/themes/ImageColorTag.h"
+#include "src/themes/ImageSpriteTag.h"
+#include "src/themes/TextColorTag.h"
 #include "src/utils/ColorUtils.h"
 
 namespace Tilvane {
@@ -53,6 +56,29 @@ Engine::Image* UiBuilder::AddImage(Engine::SceneObject* object, const std::strin
     image->SetColor(Hex(color));
     image->SetRaycastTarget(false);
     return image;
+}
+
+Engine::Image* UiBuilder::AddThemedImage(Engine::SceneObject* object, const std::string& spriteTag) {
+    Engine::Image* image = AddImage(object, "");
+    auto* tag = object->AddComponent<ImageSpriteTag>();
+    tag->spriteTag = spriteTag;
+    tag->Refresh();
+    // Every theme's sprite of a tag has the same borders, so the type chosen now holds for all.
+    if (const Engine::Sprite* sprite = image->GetSprite(); sprite && sprite->HasBorder())
+        image->SetType(Engine::Image::Type::Sliced);
+    return image;
+}
+
+void UiBuilder::ThemeColor(Engine::Image* image, const std::string& colorTag) {
+    auto* tag = image->GetSceneObject()->AddComponent<ImageColorTag>();
+    tag->colorTag = colorTag;
+    tag->Refresh();
+}
+
+void UiBuilder::ThemeColor(Engine::Text* text, const std::string& colorTag) {
+    auto* tag = text->GetSceneObject()->AddComponent<TextColorTag>();
+    tag->colorTag = colorTag;
+    tag->Refresh();
 }
 
 Engine::Text* UiBuilder::AddText(Engine::SceneObject* object, const std::string& text,

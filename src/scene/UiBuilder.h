@@ -48,6 +48,12 @@ public:
     /// An image of the named sprite; sliced when the sprite has borders. It does not receive touches.
     static Engine::Image* AddImage(Engine::SceneObject* object, const std::string& spriteName,
                                    const std::string& color = "#ffffff");
+    /// An image of the current theme's sprite for `spriteTag`, re-skinned when the theme changes; sliced
+    /// when the sprite has borders. It does not receive touches.
+    static Engine::Image* AddThemedImage(Engine::SceneObject* object, const std::string& spriteTag);
+    /// Colours the element with the theme's colour of `colorTag`, now and whenever the theme changes.
+    static void ThemeColor(Engine::Image* image, const std::string& colorTag);
+    static void ThemeColor(Engine::Text* text, const std::string& colorTag);
     static Engine::Text* AddText(Engine::SceneObject* object, const std::string& text,
                                  const UiTextStyle& style);
     /// A button whose image (the named sprite) receives touches and shows the press.

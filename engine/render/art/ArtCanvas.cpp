@@ -142,6 +142,53 @@ void ArtCanvas::FillBevel(const Rect& rect, CornerRadii radii, const InnerBevel&
          {1.0f, bevel.glossOpacity, BlendMode::Atop});
 }
 
+void ArtCanvas::DrawSprite(const Sprite& sprite, const Rect& rect, float opacity) {
+    const int w = sprite.width, h = sprite.height;
+    if (w < 1 || h < 1 || sprite.pixels.size() < static_cast<size_t>(w) * h || !(opacity > 0)) return;
+    if (!(rect.width > 0) || !(rect.height > 0)) return;
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    unsigned char* data = cairo_image_surface_get_data(picture);
+    if (!data) return cairo_surface_destroy(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    const auto* in = reinterpret_cast<const uint8_t*>(sprite.pixels.data());
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x, in += 4) {
+            const uint32_t a = in[3];
+            auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+            row[x] = a << 24 | pre(in[0]) << 16 | pre(in[1]) << 8 | pre(in[2]);
+        }
+    }
+    cairo_surface_mark_dirty(picture);
+
+    // Source and target edges of the three columns and rows; without borders one part is the whole.
+    float l = sprite.borderLeft, r = sprite.borderRight, t = sprite.borderTop, b = sprite.borderBottom;
+    const float sx = std::min(1.0f, rect.width / std::max(1.0f, l + r));
+    const float sy = std::min(1.0f, rect.height / std::max(1.0f, t + b));
+    const float srcX[4] = {0, l, w - r, float(w)}, srcY[4] = {0, t, h - b, float(h)};
+    const float dstX[4] = {rect.x, rect.x + l * sx, rect.x + rect.width - r * sx, rect.x + rect.width};
+    const float dstY[4] = {rect.y, rect.y + t * sy, rect.y + rect.height - b * sy, rect.y + rect.height};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const double sw = srcX[column + 1] - srcX[column], sh = srcY[row + 1] - srcY[row];
+            const double dw = dstX[column + 1] - dstX[column], dh = dstY[row + 1] - dstY[row];
+            if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) continue;
+            cairo_save(cr_);
+            cairo_rectangle(cr_, dstX[column], dstY[row], dw, dh);
+            cairo_clip(cr_);
+            cairo_translate(cr_, dstX[column], dstY[row]);
+            cairo_scale(cr_, dw / sw, dh / sh);
+            cairo_set_source_surface(cr_, picture, -srcX[column], -srcY[row]);
+            cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+            // The picture's outer edges hold their colour instead of fading to transparent.
+            cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
+            cairo_paint_with_alpha(cr_, std::min(opacity, 1.0f));
+            cairo_restore(cr_);
+        }
+    }
+    cairo_surface_destroy(picture);
+}
+
 void ArtCanvas::CopyTo(Sprite& sprite) const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);

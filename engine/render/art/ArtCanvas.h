@@ -48,6 +48,10 @@ public:
     /// A bevelled jewel tile filling the rounded rectangle.
     void FillBevel(const Rect& rect, CornerRadii radii, const InnerBevel& bevel);
 
+    /// Shows a sprite stretched over the rectangle, nine-sliced when it has borders (the corners keep
+    /// their size, shrunk in proportion when the rectangle is too small for them).
+    void DrawSprite(const Sprite& sprite, const Rect& rect, float opacity);
+
     /// The picture as a sprite's straight RGBA pixels.
     void CopyTo(Sprite& sprite) const;
 

@@ -114,8 +114,8 @@ void ReadBorder(const json& sprite, Sprite& out) {
     out.borderBottom = static_cast<float>(b[3]);
 }
 
-std::shared_ptr<Sprite> MakeSprite(const std::string& name, const json& sprite, double& pixels,
-                                   double& work) {
+std::shared_ptr<Sprite> MakeSprite(const std::string& name, const json& sprite, const SpriteArtResult& earlier,
+                                   double& pixels, double& work) {
     static constexpr std::string_view keys[] = {"name", "size", "border", "space", "layers"};
     for (auto it = sprite.begin(); it != sprite.end(); ++it) {
         if (std::find(std::begin(keys), std::end(keys), it.key()) == std::end(keys)) {
@@ -151,7 +151,7 @@ std::shared_ptr<Sprite> MakeSprite(const std::string& name, const json& sprite, 
     if (!layers || !layers->is_array()) Fail("\"layers\" must be a list");
     if (layers->size() > kMaxLayers) Fail("more than " + std::to_string(kMaxLayers) + " layers");
     ArtCanvas canvas(width, height);
-    SpriteLayerReader reader(canvas, unit, kWorkBudget - work);
+    SpriteLayerReader reader(canvas, unit, kWorkBudget - work, &earlier);
     for (size_t i = 0; i < layers->size(); ++i) {
         try {
             reader.PaintLayer((*layers)[i]);
@@ -200,7 +200,7 @@ SpriteArtResult SpriteArt::Generate(const json& description) {
             label = "sprite \"" + name->get<std::string>() + "\"";
             if (!names.insert(name->get<std::string>()).second) Fail("the name is used twice");
             result.sprites.push_back(
-                MakeSprite(name->get<std::string>(), Expanded(entry, templates, globals), pixels, work));
+                MakeSprite(name->get<std::string>(), Expanded(entry, templates, globals), result, pixels, work));
         }
     } catch (const SpriteDescriptionError& e) {
         result.sprites.clear();

@@ -34,8 +34,9 @@ struct SpriteArtResult {
 ///   {points, rule: "nonzero" | "evenodd"}, "line" {from, to, width}, "polyline" {points, width,
 ///   closed}, "star" {center, tips, radius, inner}, "regular" {center, sides, radius}, "union"
 ///   {shapes: [...]}, and the layer-only "bevel" {rect, radius, color, lip, rim, gloss, lipHeight,
-///   rimHeight, faceShade, glossInset, glossTop, glossHeight, glossOpacity}. "rect" defaults to the
-///   whole sprite and "center" to its middle.
+///   rimHeight, faceShade, glossInset, glossTop, glossHeight, glossOpacity} and "image" {sprite, rect,
+///   opacity}, which shows a sprite listed earlier in the description (nine-sliced when it has
+///   borders). "rect" defaults to the whole sprite and "center" to its middle.
 /// - modifiers on any shape, applied in this order: "subtract": shape | [shapes], "grow": n,
 ///   "outline": width, "rotate": degrees about "pivot" (default: the shape's middle), "offset":
 ///   [dx, dy], "repeat": {count, angle (default 360/count), pivot (default the sprite's middle),

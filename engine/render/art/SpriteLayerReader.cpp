@@ -64,7 +64,11 @@ const ShapeKeys kShapeKeys[] = {
     {"bevel",
      {"rect", "radius", "color", "face", "lip", "rim", "gloss", "lipHeight", "rimHeight", "faceShade",
       "glossInset", "glossTop", "glossHeight", "glossOpacity", "opacity"}},
+    {"image", {"sprite", "rect", "opacity"}},
 };
+
+/// Shapes that are a whole layer of their own, with their own fields and no modifiers or paint.
+bool IsWholeLayer(std::string_view type) { return type == "bevel" || type == "image"; }
 
 const ShapeKeys* FindShapeKeys(std::string_view type) {
     for (const auto& s : kShapeKeys) {
@@ -80,17 +84,18 @@ void CheckKeys(const json& j, const ShapeKeys& shape, bool isLayer) {
         auto in = [&](auto&& list) {
             return std::find(std::begin(list), std::end(list), key) != std::end(list);
         };
-        const bool known = in(shape.keys) || (shape.type != "bevel" && in(kModifierKeys)) ||
-                           (shape.type == "bevel" && key == "shape") ||
-                           (isLayer && shape.type != "bevel" && in(kPaintKeys));
+        const bool whole = IsWholeLayer(shape.type);
+        const bool known = in(shape.keys) || (!whole && in(kModifierKeys)) || (whole && key == "shape") ||
+                           (isLayer && !whole && in(kPaintKeys));
         if (!known) Fail("unknown field " + Quoted(key) + " for shape " + Quoted(shape.type));
     }
 }
 
 }  // namespace
 
-SpriteLayerReader::SpriteLayerReader(ArtCanvas& canvas, bool unitSpace, double workBudget)
-    : canvas_(canvas), workBudget_(workBudget) {
+SpriteLayerReader::SpriteLayerReader(ArtCanvas& canvas, bool unitSpace, double workBudget,
+                                     const SpriteArtResult* earlier)
+    : canvas_(canvas), earlier_(earlier), workBudget_(workBudget) {
     if (unitSpace) {
         scaleX_ = static_cast<float>(canvas.Width());
         scaleY_ = static_cast<float>(canvas.Height());
@@ -101,10 +106,8 @@ SpriteLayerReader::SpriteLayerReader(ArtCanvas& canvas, bool unitSpace, double w
 void SpriteLayerReader::PaintLayer(const json& layer) {
     if (!layer.is_object()) Fail("a layer must be an object");
     const json* type = Field(layer, "shape");
-    if (type && type->is_string() && type->get<std::string>() == "bevel") {
-        PaintBevel(layer);
-        return;
-    }
+    if (type && type->is_string() && type->get<std::string>() == "bevel") return PaintBevel(layer);
+    if (type && type->is_string() && type->get<std::string>() == "image") return PaintImage(layer);
     const ArtShape shape = ReadShape(layer, 0);
     const FillStyle style = ReadStyle(layer);
     Rect bounds = shape.Bounds();
@@ -121,7 +124,7 @@ ArtShape SpriteLayerReader::ReadShape(const json& j, int depth) {
     const std::string name = type->get<std::string>();
     const ShapeKeys* keys = FindShapeKeys(name);
     if (!keys) Fail("unknown shape " + Quoted(name));
-    if (name == "bevel") Fail("\"bevel\" can only be a whole layer");
+    if (IsWholeLayer(name)) Fail(Quoted(name) + " can only be a whole layer");
     CheckKeys(j, *keys, depth == 0);
     return ReadModifiers(ReadBaseShape(j, name, depth), j, depth);
 }
@@ -372,6 +375,17 @@ void SpriteLayerReader::PaintBevel(const json& layer) {
     const Rect rect = Rectangle(layer);
     Spend(rect, 5);
     canvas_.FillBevel(rect, CornerRadii::All(Length(layer, "radius", 0)), bevel);
+}
+
+void SpriteLayerReader::PaintImage(const json& layer) {
+    CheckKeys(layer, *FindShapeKeys("image"), true);
+    const json* name = Field(layer, "sprite");
+    if (!name || !name->is_string()) Fail("an image needs the \"sprite\" it shows");
+    const Sprite* sprite = earlier_ ? earlier_->Find(name->get<std::string>()) : nullptr;
+    if (!sprite) Fail("no earlier sprite " + Quoted(name->get<std::string>()) + " to show");
+    const Rect rect = Rectangle(layer);
+    Spend(rect, 4);
+    canvas_.DrawSprite(*sprite, rect, std::clamp(Number(layer, "opacity", 1.0f), 0.0f, 1.0f));
 }
 
 void SpriteLayerReader::Spend(const Rect& b, size_t complexity) {

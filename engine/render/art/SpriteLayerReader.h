@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/art/ArtCanvas.h"
+#include "engine/render/art/SpriteArt.h"
 
 namespace Engine {
 
@@ -10,8 +11,9 @@ namespace Engine {
 /// Faults throw SpriteDescriptionError with a message naming the field.
 class SpriteLayerReader {
 public:
-    /// `workBudget` bounds the painting work (pixels times shape complexity) of all layers.
-    SpriteLayerReader(ArtCanvas& canvas, bool unitSpace, double workBudget);
+    /// `workBudget` bounds the painting work (pixels times shape complexity) of all layers; image layers
+    /// show sprites of `earlier`.
+    SpriteLayerReader(ArtCanvas& canvas, bool unitSpace, double workBudget, const SpriteArtResult* earlier);
 
     void PaintLayer(const nlohmann::json& layer);
     double WorkSpent() const { return workSpent_; }
@@ -25,6 +27,7 @@ private:
     ArtPaint ReadPaint(const nlohmann::json& layer, const Rect& bounds);
     FillStyle ReadStyle(const nlohmann::json& layer);
     void PaintBevel(const nlohmann::json& layer);
+    void PaintImage(const nlohmann::json& layer);
     void Spend(const Rect& bounds, size_t complexity);
 
     float Number(const nlohmann::json& j, const char* key) const;
@@ -40,6 +43,7 @@ private:
     Engine::Color ReadColor(const nlohmann::json& value, const std::string& what) const;
 
     ArtCanvas& canvas_;
+    const SpriteArtResult* earlier_;
     float scaleX_ = 1, scaleY_ = 1, scaleLength_ = 1;
     double workBudget_ = 0;
     double workSpent_ = 0;

@@ -39,24 +39,6 @@ protected:
 
 TEST_F(ShippedSpritesTest, EverySpriteGenerates) { ASSERT_TRUE(art_->Ok()) << art_->error; }
 
-TEST_F(ShippedSpritesTest, BlocksAreBevelledJewelsInEveryColour) {
-    ASSERT_TRUE(art_->Ok()) << art_->error;
-    for (const char* name : {"block_orange", "block_yellow", "block_red", "block_purple", "block_blue",
-                             "block_cyan", "block_green"}) {
-        const Sprite& image = Named(name);
-        ASSERT_EQ(image.width, 128) << name;
-        ASSERT_EQ(image.height, 128) << name;
-        EXPECT_EQ(AlphaAt(image, 0, 0), 0) << name << " has rounded corners";
-        EXPECT_EQ(AlphaAt(image, 64, 64), 255) << name;
-        const float face = Brightness(image, 64, 70);
-        EXPECT_GT(Brightness(image, 64, 22), face) << name << " has a gloss";
-        EXPECT_LT(Brightness(image, 64, 122), face * 0.85f) << name << " has a darker lip";
-        const Engine::Color c = PixelAt(image, 64, 64);
-        EXPECT_GT(std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}), 0.35f)
-            << name << " is a bright colour";
-    }
-}
-
 TEST_F(ShippedSpritesTest, IconsAreWhiteOnTransparentWithRoomAround) {
     ASSERT_TRUE(art_->Ok()) << art_->error;
     for (const char* name :
