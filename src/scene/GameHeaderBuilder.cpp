@@ -24,13 +24,15 @@ GameHeaderBuilder::Parts GameHeaderBuilder::Build(Engine::Scene& scene, Engine::
     UiPlacement bestLabel = UiPlacement::At(kTop, {-L::kBestGap / 2, L::kBestY}, {240, 64});
     bestLabel.pivot = {1, 0.5f};
     UiTextStyle best{L::kBestFontSize, true, Engine::Color::White(), Engine::TextAnchor::MiddleRight};
-    UiBuilder::ThemeColor(UiBuilder::AddText(UiBuilder::Rect(scene, "BestScoreLabel", screen, bestLabel), "BEST", best),
-                          "BestScoreText");
+    UiBuilder::ThemeColor(
+        UiBuilder::AddText(UiBuilder::Rect(scene, "BestScoreLabel", screen, bestLabel), "BEST", best),
+        "BestScoreText");
 
     UiPlacement bestScore = UiPlacement::At(kTop, {L::kBestGap / 2, L::kBestY}, {320, 64});
     bestScore.pivot = {0, 0.5f};
     best.alignment = Engine::TextAnchor::MiddleLeft;
-    parts.txtBestScore = UiBuilder::AddText(UiBuilder::Rect(scene, "BestScoreText", screen, bestScore), "0", best);
+    parts.txtBestScore =
+        UiBuilder::AddText(UiBuilder::Rect(scene, "BestScoreText", screen, bestScore), "0", best);
     UiBuilder::ThemeColor(parts.txtBestScore, "BestScoreText");
 
     UiPlacement score = UiPlacement::At(kTop, {0, L::kScoreY}, {860, 160});
@@ -54,9 +56,10 @@ void GameHeaderBuilder::BuildPauseButton(Engine::Scene& scene, Engine::SceneObje
         if (GamePlayUI* ui = GamePlayUI::Instance()) ui->OnPauseButtonPressed();
     });
     UiBuilder::ThemeColor(
-        UiBuilder::AddImage(UiBuilder::Rect(scene, "PauseIcon", pause,
-                                            UiPlacement::At({0.5f, 0.5f}, {}, {L::kPauseIconSize, L::kPauseIconSize})),
-                            "icon_pause"),
+        UiBuilder::AddImage(
+            UiBuilder::Rect(scene, "PauseIcon", pause,
+                            UiPlacement::At({0.5f, 0.5f}, {}, {L::kPauseIconSize, L::kPauseIconSize})),
+            "icon_pause"),
         "HeaderIcon");
 }
 
@@ -70,16 +73,18 @@ void GameHeaderBuilder::BuildGemsPill(Engine::Scene& scene, Engine::SceneObject*
     UiPlacement amount = UiPlacement::Stretch();
     amount.size = {-100, 0};
     amount.position = {42, 0};
-    UiBuilder::ThemeColor(UiBuilder::AddText(UiBuilder::Rect(scene, "GemsText", pill, amount), "0",
-                                             UiTextStyle{44, true, Engine::Color::White(), Engine::TextAnchor::MiddleLeft}),
-                          "GemsText");
+    UiBuilder::ThemeColor(
+        UiBuilder::AddText(UiBuilder::Rect(scene, "GemsText", pill, amount), "0",
+                           UiTextStyle{44, true, Engine::Color::White(), Engine::TextAnchor::MiddleLeft}),
+        "GemsText");
 }
 
 TimeModeProgresssBar* GameHeaderBuilder::BuildTimer(Engine::Scene& scene, Engine::SceneObject* screen) {
     Engine::SceneObject* bar =
         UiBuilder::Rect(scene, "TimerBar", screen, UiPlacement::At(kTop, {0, L::kTimerY}, L::kTimerSize));
     UiBuilder::AddThemedImage(bar, "Pill");
-    Engine::Image* fill = UiBuilder::AddImage(UiBuilder::Rect(scene, "TimerFill", bar, UiPlacement::Stretch(4)), "white");
+    Engine::Image* fill =
+        UiBuilder::AddImage(UiBuilder::Rect(scene, "TimerFill", bar, UiPlacement::Stretch(4)), "white");
     UiBuilder::ThemeColor(fill, "TimerFill");
     fill->SetType(Engine::Image::Type::Filled);
     fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);

@@ -23,7 +23,8 @@ GamePlayUI* GameScreen::Build(Engine::Scene& scene, Engine::SceneObject* canvas)
     // The controller first: parts made below may look it up as they are created.
     auto* controller = screen->AddComponent<GamePlayUI>();
     auto* scoreManager = screen->AddComponent<ScoreManager>();
-    UiBuilder::AddThemedImage(UiBuilder::Rect(scene, "Background", screen, UiPlacement::Stretch()), "Background");
+    UiBuilder::AddThemedImage(UiBuilder::Rect(scene, "Background", screen, UiPlacement::Stretch()),
+                              "Background");
 
     // Copied by the board at run time, never shown themselves.
     Engine::SceneObject* templates = scene.CreateObject("Templates", screen, true);

@@ -30,7 +30,8 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     GameScreenBuilder::CreateManagers(canvas);
 
     // Every screen is painted from the theme, so the theme assets must be readable before any is built.
-    if (ThemeManager* theme = ThemeManager::Instance(); theme && !theme->LoadError().empty()) return theme->LoadError();
+    if (ThemeManager* theme = ThemeManager::Instance(); theme && !theme->LoadError().empty())
+        return theme->LoadError();
     GamePlayUI* controller = GameScreen::Build(scene, canvas);
     if (controller->gamePlaySettings) return {};
     return controller->settingsError.empty() ? "the \"GamePlaySettings\" asset could not be loaded"

@@ -93,18 +93,21 @@ Json ThemeArtDescription(const Json& theme, const Json& sharedArt) {
     if (const Json* vars = Field(*art, "vars")) description["vars"] = *vars;
     if (const Json* templates = Field(*art, "templates")) {
         if (!templates->is_object()) Fail("\"art\": \"templates\" must be an object");
-        for (auto it = templates->begin(); it != templates->end(); ++it) description["templates"][it.key()] = *it;
+        for (auto it = templates->begin(); it != templates->end(); ++it)
+            description["templates"][it.key()] = *it;
     }
     return description;
 }
 
-std::shared_ptr<const UITheme> ReadTheme(const std::string& assetName, const Json& theme, const Json& sharedArt) {
+std::shared_ptr<const UITheme> ReadTheme(const std::string& assetName, const Json& theme,
+                                         const Json& sharedArt) {
     if (!theme.is_object()) Fail("must be a JSON object");
     OnlyFields(theme, {"art", "colorTags"}, "");
     auto result = std::make_shared<UITheme>();
     result->assetName = assetName;
     result->colorTags = ReadColorTags(theme);
-    Engine::SpriteArtResult art = Engine::SpriteArt::Generate(nlohmann::json(ThemeArtDescription(theme, sharedArt)));
+    Engine::SpriteArtResult art =
+        Engine::SpriteArt::Generate(nlohmann::json(ThemeArtDescription(theme, sharedArt)));
     if (!art.Ok()) Fail(art.error);
     for (std::shared_ptr<Engine::Sprite>& sprite : art.sprites) {
         const std::string tag = sprite->name;
@@ -117,7 +120,8 @@ std::shared_ptr<const UITheme> ReadTheme(const std::string& assetName, const Jso
 
 ThemeConfig ReadConfig(const Json& entry, const std::string& where, std::string& themeError) {
     if (!entry.is_object()) Fail(where + "must be an object");
-    OnlyFields(entry, {"isEnabled", "themeName", "demoSprite", "uiTheme", "defaultStatus", "unlockCost"}, where);
+    OnlyFields(entry, {"isEnabled", "themeName", "demoSprite", "uiTheme", "defaultStatus", "unlockCost"},
+               where);
     ThemeConfig config;
     config.isEnabled = Bool(entry, "isEnabled", true, where);
     config.themeName = Text(entry, "themeName", where);

@@ -22,7 +22,9 @@ void ReportMissing(const char* kind, const UITheme* theme, const std::string& ta
                  fromDefault ? "using the default theme's" : "no theme has it");
 }
 
-std::shared_ptr<const UITheme> DefaultTheme() { return ThemeAssets::LoadTheme(ThemeAssets::kDefaultThemeAsset).theme; }
+std::shared_ptr<const UITheme> DefaultTheme() {
+    return ThemeAssets::LoadTheme(ThemeAssets::kDefaultThemeAsset).theme;
+}
 
 bool IsEligibleFirstRunTheme(const ThemeConfig& c) {
     return c.isEnabled && !c.themeName.empty() && c.uiTheme && c.defaultStatus == 1;

@@ -32,7 +32,9 @@ void ThemeManagerExtentions::SetColorWithThemeId(Engine::SpriteRenderer* rendere
     PaintColor(renderer, tag);
 }
 
-void ThemeManagerExtentions::SetColorWithThemeId(Engine::Text* text, const std::string& tag) { PaintColor(text, tag); }
+void ThemeManagerExtentions::SetColorWithThemeId(Engine::Text* text, const std::string& tag) {
+    PaintColor(text, tag);
+}
 
 void ThemeManagerExtentions::SetColorWithThemeId(Engine::TextMesh* text, const std::string& tag) {
     PaintColor(text, tag);
