@@ -1,5 +1,8 @@
 #include "app/AppSession.h"
 
+#include <utility>
+
+#include "app/ConsoleReport.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/AutomationCommands.h"
 #include "engine/core/Scene.h"
@@ -23,6 +26,13 @@ std::unique_ptr<AppSession> AppSession::Launch(const LaunchOptions& options,
         error = why + "; not starting, so that the file stays as it is";
         return nullptr;
     }
+    // The game does not stop for a store that cannot keep what it writes (a full disk): the player is told
+    // once, and the game goes on with what it holds in memory.
+    session->store_->SetErrorHandler([reported = false](const std::string& message) mutable {
+        if (std::exchange(reported, true)) return;
+        ConsoleReport::Warning(message + " — the game goes on, but what it saves from now on may be lost" +
+                               " (later failures are not reported)");
+    });
     Engine::PlayerPrefs::SetStore(session->store_.get());
 
     Engine::Input::Clear();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/render/PixelSize.h"
 
@@ -145,7 +146,9 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
 
 bool CommandLine::MentionsHeadless(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--headless") return true;
+        // "--headless=1" is refused, but its author asked for the JSON channel all the same.
+        if (std::string_view word(argv[i]); word == "--headless" || word.rfind("--headless=", 0) == 0)
+            return true;
     return false;
 }
 

@@ -9,6 +9,9 @@ namespace App {
 class ConsoleReport {
 public:
     static void Error(bool headless, const std::string& message);
+    /// Something went wrong but the run goes on: one plain line on standard error in either back end, so
+    /// that a headless run's answers stay one per command.
+    static void Warning(const std::string& message);
 };
 
 }  // namespace App

@@ -79,14 +79,18 @@ std::string TilvaneApp::StartUp() {
     Engine::AudioOutput::SetCurrent(&recorder_);
     if (options_.headless) {
         Engine::HeadlessBackend::UseSimulatedClock();
-        // Generators seeded from the millisecond tick (the shape bag) must differ from seed to seed too.
-        if (options_.seed) Engine::Clock::SetSimulatedTickBase(static_cast<int64_t>(*options_.seed) * 1000);
+        // Generators seeded from the millisecond tick (the shape bag) differ from seed to seed, and from
+        // launch to launch without one, as the platform's tick does.
+        Engine::Clock::SetSimulatedTickBase(options_.seed ? static_cast<int64_t>(*options_.seed) * 1000
+                                                          : Engine::Clock::SystemUptimeMilliseconds());
         // A headless run opens nothing outside the process: addresses are only recorded.
         Engine::Browser::SetRecordOnly(true);
         auto size = options_.window.value_or(LaunchOptions::WindowSize{1080, 1920});
         Engine::Screen::SetSize(size.width, size.height);
     }
     if (options_.clock) Engine::Clock::Set(*options_.clock);
+    if (!options_.headless && options_.seed)
+        Engine::Clock::CountTicksFromStart(static_cast<int64_t>(*options_.seed) * 1000);
 
     std::string error;
     std::unique_ptr<Engine::LineSource> source;

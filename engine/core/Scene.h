@@ -41,9 +41,10 @@ public:
     /// Removes destroyed objects now (used outside the frame loop, e.g. when tearing down).
     void FlushDestroyed();
 
-    /// First component of type T on an active object, in hierarchy order.
+    /// First component of type T on an active object, in hierarchy order; with `includeInactive`, on any
+    /// object not being destroyed.
     template <class T>
-    T* FindObjectOfType() const;
+    T* FindObjectOfType(bool includeInactive = false) const;
     /// First active object of this name, depth first.
     SceneObject* FindActiveObject(const std::string& name) const;
     /// Top-level objects.
@@ -67,7 +68,8 @@ public:
 private:
     /// Depth first over active objects not being destroyed: the first non-null result of `visit`.
     template <class Visit>
-    auto FindFirstActive(Visit visit) const -> decltype(visit(static_cast<const SceneObject*>(nullptr)));
+    auto FindFirstActive(Visit visit, bool includeInactive = false) const
+        -> decltype(visit(static_cast<const SceneObject*>(nullptr)));
     friend class SceneObject;
     friend class Component;
     void Register(Component* c);
@@ -102,13 +104,14 @@ private:
 };
 
 template <class Visit>
-auto Scene::FindFirstActive(Visit visit) const -> decltype(visit(static_cast<const SceneObject*>(nullptr))) {
+auto Scene::FindFirstActive(Visit visit, bool includeInactive) const
+    -> decltype(visit(static_cast<const SceneObject*>(nullptr))) {
     std::vector<const SceneObject*> stack;
     for (size_t i = root_->ChildCount(); i-- > 0;) stack.push_back(root_->Child(i));
     while (!stack.empty()) {
         const SceneObject* o = stack.back();
         stack.pop_back();
-        if (!o->ActiveSelf() || o->IsDestroyRequested()) continue;
+        if ((!includeInactive && !o->ActiveSelf()) || o->IsDestroyRequested()) continue;
         if (auto* found = visit(o)) return found;
         for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
     }
@@ -116,8 +119,8 @@ auto Scene::FindFirstActive(Visit visit) const -> decltype(visit(static_cast<con
 }
 
 template <class T>
-T* Scene::FindObjectOfType() const {
-    return FindFirstActive([](const SceneObject* o) { return o->GetComponent<T>(); });
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    return FindFirstActive([](const SceneObject* o) { return o->GetComponent<T>(); }, includeInactive);
 }
 
 }  // namespace Engine

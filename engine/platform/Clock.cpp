@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -17,6 +18,7 @@ struct ClockState {
     double simulatedSeconds = 0;
     double simulatedElapsedSeconds = 0;
     int64_t simulatedTickBase = 0;
+    std::optional<int64_t> realTickBase;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -89,9 +91,19 @@ int64_t Clock::TickCountMilliseconds() {
         return state.simulatedTickBase +
                static_cast<int64_t>(std::floor(state.simulatedElapsedSeconds * 1000.0 + 1e-6));
     }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 state.start)
-        .count();
+    if (!state.realTickBase) return SystemUptimeMilliseconds();
+    return *state.realTickBase + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now() - state.start)
+                                     .count();
+}
+
+void Clock::CountTicksFromStart(std::optional<int64_t> base) { State().realTickBase = base; }
+
+int64_t Clock::SystemUptimeMilliseconds() {
+    // Time since boot, suspended time included, as the platform's tick count reads.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
 }  // namespace Engine

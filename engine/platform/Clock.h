@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/platform/DateTime.h"
 
@@ -8,7 +9,8 @@ namespace Engine {
 /// The local date-time and the elapsed-time counter the game reads.
 ///
 /// Following the real clock (the default), Now() is the system's local time plus any offset made
-/// by Set() or Advance(), and TickCountMilliseconds() is real monotonic time since start. In the
+/// by Set() or Advance(), and TickCountMilliseconds() counts as the platform's does, from the system's
+/// start (or from the program's start, when CountTicksFromStart() asked for a repeatable count). In the
 /// simulated mode (headless runs, tests) both move only when told: Set() and Advance() move the
 /// date-time, AdvanceSimulated() — called by the back end with each simulated frame — moves both,
 /// so a seeded run repeats exactly.
@@ -28,8 +30,14 @@ public:
     static void SetFollowsRealClock(bool follows);
     static bool FollowsRealClock();
 
-    /// Milliseconds since start: real monotonic time, or the simulated elapsed time.
+    /// Milliseconds: real time since the system started, or the simulated elapsed time from its base.
     static int64_t TickCountMilliseconds();
+    /// Following the real clock, count ticks from `base` at the program's start instead of from the
+    /// system's start, so that a seeded window run draws what the seed says and not what the uptime does;
+    /// nullopt counts from the system's start again.
+    static void CountTicksFromStart(std::optional<int64_t> base);
+    /// Milliseconds since the system started, whatever the mode.
+    static int64_t SystemUptimeMilliseconds();
     /// Where the simulated tick count starts, so that runs with different seeds draw differently from
     /// generators seeded by the tick.
     static void SetSimulatedTickBase(int64_t milliseconds);

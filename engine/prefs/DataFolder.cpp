@@ -80,18 +80,24 @@ std::optional<std::filesystem::path> ResolveDataFolder(const std::optional<std::
     if (!folder->has_filename() && folder->has_relative_path())
         folder = folder->parent_path();  // "a/b/" -> "a/b"
 
+    // Every call below reports through `ec`: a path the system cannot resolve (a loop of symbolic links, a
+    // name too long) is a refusal like any other, never an exception.
     const std::string name = folder->string();
-    if (std::filesystem::exists(*folder, ec) && !std::filesystem::is_directory(*folder, ec)) {
+    std::filesystem::file_status status = std::filesystem::status(*folder, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        std::filesystem::create_directories(*folder, ec);
+        if (ec) {
+            error = "cannot create the data folder " + name + ": " + ec.message();
+            return std::nullopt;
+        }
+        status = std::filesystem::status(*folder, ec);
+    }
+    if (ec) {
+        error = "cannot reach the data folder " + name + ": " + ec.message();
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_directory(status)) {
         error = "the data folder " + name + " exists but is not a folder";
-        return std::nullopt;
-    }
-    std::filesystem::create_directories(*folder, ec);
-    if (ec && !std::filesystem::is_directory(*folder)) {
-        error = "cannot create the data folder " + name + ": " + ec.message();
-        return std::nullopt;
-    }
-    if (!std::filesystem::is_directory(*folder, ec)) {
-        error = "the data folder " + name + " is not a folder" + (ec ? ": " + ec.message() : "");
         return std::nullopt;
     }
     std::string reason;

@@ -3,17 +3,13 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <set>
 #include <system_error>
+
+#include "engine/prefs/PreferencesFileCheck.h"
+#include "engine/prefs/SqliteCalls.h"
 
 namespace Engine {
 namespace {
-
-constexpr const char* TableName = "preferences";
 
 // Only rows written the way this store writes them count as present.
 constexpr const char* ValidValue =
@@ -38,99 +34,6 @@ struct ConnectionGuard {
     }
 };
 
-bool Exec(sqlite3* db, const char* sql, std::string& error) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    error = message != nullptr ? message : sqlite3_errmsg(db);
-    sqlite3_free(message);
-    return false;
-}
-
-// Runs a query and hands each row's first column as text; false on an SQLite error.
-bool QueryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& error) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(db);
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        rows.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
-    }
-    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-    return rc == SQLITE_DONE;
-}
-
-bool QueryInt(sqlite3* db, const char* sql, int64_t& value, std::string& error) {
-    std::vector<std::string> rows;
-    if (!QueryColumn(db, sql, rows, error)) return false;
-    value = rows.empty() ? 0 : std::strtoll(rows.front().c_str(), nullptr, 10);
-    return true;
-}
-
-// Checks the file's first bytes ourselves, so that SQLite never gets to act on a file that is not
-// one of its databases (it could, for instance, try to roll back a stray journal into it).
-bool HasSqliteHeader(const std::filesystem::path& file, std::string& reason) {
-    static constexpr char Magic[16] = "SQLite format 3";  // includes the terminating zero
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reason = std::string("cannot be read: ") + std::strerror(errno);
-        return false;
-    }
-    std::array<char, 16> header{};
-    in.read(header.data(), header.size());
-    if (in.gcount() != static_cast<std::streamsize>(header.size()) ||
-        std::memcmp(header.data(), Magic, header.size()) != 0) {
-        reason = "it is not an SQLite database";
-        return false;
-    }
-    return true;
-}
-
-enum class Layout { Empty, Ours, Foreign };
-
-// Decides whether an existing database belongs to this store. `reason` explains a Foreign verdict.
-Layout ClassifyDatabase(sqlite3* db, std::string& reason) {
-    std::vector<std::string> check;
-    const bool checked = QueryColumn(db, "PRAGMA quick_check", check, reason);
-    if (!checked || check.empty() || check.front() != "ok") {
-        if (checked) reason = check.empty() ? std::string("no check result") : check.front();
-        reason = "it is damaged (" + reason + ")";
-        return Layout::Foreign;
-    }
-    int64_t applicationId = 0, userVersion = 0;
-    std::vector<std::string> tables, columns;
-    if (!QueryInt(db, "PRAGMA application_id", applicationId, reason) ||
-        !QueryInt(db, "PRAGMA user_version", userVersion, reason) ||
-        !QueryColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'",
-                     tables, reason) ||
-        !QueryColumn(db, "SELECT name FROM pragma_table_info('preferences') ORDER BY cid", columns, reason)) {
-        return Layout::Foreign;
-    }
-    const bool hasOurTable = std::set<std::string>(tables.begin(), tables.end()).count(TableName) > 0;
-    if (applicationId != 0 && applicationId != PreferencesStore::ApplicationId) {
-        reason = "it belongs to another program (application id " + std::to_string(applicationId) + ")";
-        return Layout::Foreign;
-    }
-    if (applicationId == 0 && tables.empty()) return Layout::Empty;
-    if (applicationId == 0 && !(tables.size() == 1 && hasOurTable)) {
-        reason = "it belongs to another program (it has no preferences table but holds other tables)";
-        return Layout::Foreign;
-    }
-    if (userVersion > PreferencesStore::SchemaVersion) {
-        reason = "it was written by a newer version (schema " + std::to_string(userVersion) + ")";
-        return Layout::Foreign;
-    }
-    if (!hasOurTable) return Layout::Empty;
-    if (columns != std::vector<std::string>{"key", "value"}) {
-        reason = "its preferences table has an unexpected layout";
-        return Layout::Foreign;
-    }
-    return Layout::Ours;
-}
-
 bool CreateSchema(sqlite3* db, std::string& error) {
     const std::string sql =
         "BEGIN IMMEDIATE;"
@@ -141,10 +44,37 @@ bool CreateSchema(sqlite3* db, std::string& error) {
         ";"
         "PRAGMA user_version = " +
         std::to_string(PreferencesStore::SchemaVersion) + ";COMMIT;";
-    if (Exec(db, sql.c_str(), error)) return true;
+    if (SqliteCalls::Exec(db, sql.c_str(), error)) return true;
     std::string ignored;
-    Exec(db, "ROLLBACK", ignored);
+    SqliteCalls::Exec(db, "ROLLBACK", ignored);
     return false;
+}
+
+// Makes sure that what the game writes will be kept: SQLite opens a file it may not write read-only without
+// a word, which would only show at the first write of a game.
+bool SetUpForWriting(sqlite3* db, bool isNew, std::string& reason) {
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        reason = "it is read-only, so nothing could be kept";
+        return false;
+    }
+    if (isNew && !CreateSchema(db, reason)) return false;
+    // WAL keeps each commit to one append. synchronous=NORMAL makes every commit survive a kill of the
+    // process; only a power cut can lose the latest commits, and never corrupts the file.
+    std::vector<std::string> mode;
+    if (!SqliteCalls::QueryColumn(db, "PRAGMA journal_mode = WAL", mode, reason)) return false;
+    if (mode.empty() || mode.front() != "wal") {
+        reason = "it cannot keep a write-ahead log beside it (journal mode " +
+                 (mode.empty() ? std::string("unknown") : mode.front()) + ")";
+        return false;
+    }
+    if (!SqliteCalls::Exec(db, "PRAGMA synchronous = NORMAL", reason)) return false;
+    // Taking the write lock opens the log for writing: a log or index that cannot be written shows now.
+    if (!SqliteCalls::Exec(db, "BEGIN IMMEDIATE; ROLLBACK", reason)) {
+        std::string ignored;
+        SqliteCalls::Exec(db, "ROLLBACK", ignored);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -157,22 +87,14 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::path& file,
                                                          const Options& options, std::string& error) {
     const std::string name = file.string();
-    const std::string refused = name + " is not a valid preferences database: ";
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    const bool exists = std::filesystem::exists(status);
-    if (exists && !std::filesystem::is_regular_file(status)) {
-        error = refused + "it is not a regular file";
-        return nullptr;
-    }
-    // An empty file holds nothing to lose; SQLite itself treats it as a new database.
-    const bool hasContent = exists && std::filesystem::file_size(file, ec) > 0 && !ec;
-    std::string reason;
-    if (hasContent && !HasSqliteHeader(file, reason)) {
-        error = refused + reason;
+    const PreferencesFileCheck::Result check = PreferencesFileCheck::Examine(file);
+    if (check.verdict == PreferencesFileCheck::Verdict::Refused) {
+        error = name + " is not a valid preferences database: " + check.reason;
         return nullptr;
     }
 
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(file, ec);
     int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (!exists && !options.readOnly) flags |= SQLITE_OPEN_CREATE;
     sqlite3* raw = nullptr;
@@ -185,23 +107,15 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
     }
     sqlite3_busy_timeout(raw, options.busyTimeoutMilliseconds);
     sqlite3_extended_result_codes(raw, 1);
-
-    const Layout layout = hasContent ? ClassifyDatabase(raw, reason) : Layout::Empty;
-    if (layout == Layout::Foreign) {
-        error = refused + reason;
-        return nullptr;
-    }
-    if (layout == Layout::Empty && !options.readOnly && !CreateSchema(raw, reason)) {
-        error = "cannot set up preferences file " + name + ": " + reason;
-        return nullptr;
-    }
-    // WAL keeps each commit to one append. synchronous=NORMAL makes every commit survive a kill of
-    // the process; only a power cut can lose the latest commits, and never corrupts the file.
-    if (!options.readOnly && !Exec(raw, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;", reason)) {
-        error = "cannot set up preferences file " + name + ": " + reason;
-        return nullptr;
+    if (!options.readOnly) {
+        std::string reason;
+        if (!SetUpForWriting(raw, check.verdict == PreferencesFileCheck::Verdict::New, reason)) {
+            error = "cannot write preferences file " + name + ": " + reason;
+            return nullptr;
+        }
     }
 
+    std::string reason;
     std::unique_ptr<PreferencesStore> store(new PreferencesStore(guard.Release(), file));
     if (!store->Prepare(reason)) {
         // A read-only view of a new (empty) file has no table to read from.
@@ -209,6 +123,11 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::filesystem::
         return nullptr;
     }
     return store;
+}
+
+std::vector<std::filesystem::path> PreferencesStore::OwnFiles() const {
+    const std::string name = file_.string();
+    return {file_, name + "-wal", name + "-shm", name + "-journal"};
 }
 
 PreferencesStore::PreferencesStore(sqlite3* db, std::filesystem::path file)
@@ -254,8 +173,8 @@ void PreferencesStore::ReportFailure(const std::string& message) const {
 
 bool PreferencesStore::ReadValue(const std::string& key, Entry& entry) const {
     sqlite3_stmt* statement = Reset(Statement::Select);
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(statement);
+    int rc = BindText(statement, 1, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(statement);
     bool found = false;
     if (rc == SQLITE_ROW) {
         found = true;
@@ -269,7 +188,7 @@ bool PreferencesStore::ReadValue(const std::string& key, Entry& entry) const {
         }
     } else if (rc != SQLITE_DONE) {
         ReportFailure("could not read key " + Quoted(key) + " from " + file_.string() + ": " +
-                      sqlite3_errmsg(db_));
+                      sqlite3_errstr(rc));
     }
     sqlite3_reset(statement);
     return found;
@@ -298,16 +217,9 @@ bool PreferencesStore::SetString(const std::string& key, const std::string& valu
 
 bool PreferencesStore::Write(const std::string& key, const int* intValue, const std::string* stringValue) {
     sqlite3_stmt* statement = Reset(Statement::Upsert);
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    int rc;
-    if (intValue != nullptr) {
-        rc = sqlite3_bind_int(statement, 2, *intValue);
-    } else if (stringValue->size() > static_cast<std::size_t>(sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1))) {
-        rc = SQLITE_TOOBIG;
-    } else {
-        rc = sqlite3_bind_text(statement, 2, stringValue->data(), static_cast<int>(stringValue->size()),
-                               SQLITE_TRANSIENT);
-    }
+    int rc = BindText(statement, 1, key);
+    if (rc == SQLITE_OK)
+        rc = intValue != nullptr ? sqlite3_bind_int(statement, 2, *intValue) : BindText(statement, 2, *stringValue);
     if (rc != SQLITE_OK) {
         ReportFailure("could not write key " + Quoted(key) + " to " + file_.string() + ": " +
                       sqlite3_errstr(rc));
@@ -318,8 +230,17 @@ bool PreferencesStore::Write(const std::string& key, const int* intValue, const 
 
 bool PreferencesStore::DeleteKey(const std::string& key) {
     sqlite3_stmt* statement = Reset(Statement::Delete);
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (const int rc = BindText(statement, 1, key); rc != SQLITE_OK) {
+        ReportFailure("could not delete key " + Quoted(key) + " from " + file_.string() + ": " +
+                      sqlite3_errstr(rc));
+        return false;
+    }
     return RunWrite(statement, "delete key " + Quoted(key) + " from ");
+}
+
+int PreferencesStore::BindText(sqlite3_stmt* statement, int index, const std::string& text) const {
+    if (text.size() > static_cast<std::size_t>(sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1))) return SQLITE_TOOBIG;
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 bool PreferencesStore::DeleteAll() { return RunWrite(Reset(Statement::DeleteAll), "delete all keys from "); }
@@ -332,7 +253,7 @@ bool PreferencesStore::RunWrite(sqlite3_stmt* statement, const std::string& what
     // A failed statement in autocommit mode is rolled back by SQLite; make sure nothing is left open.
     if (sqlite3_get_autocommit(db_) == 0) {
         std::string ignored;
-        Exec(db_, "ROLLBACK", ignored);
+        SqliteCalls::Exec(db_, "ROLLBACK", ignored);
     }
     ReportFailure("could not " + what + file_.string() + ": " + message);
     return false;

@@ -45,9 +45,10 @@ public:
     static constexpr int SchemaVersion = 1;
 
     /// Opens the store in `file`, creating the file and its table when the file does not exist (its
-    /// folder must). A file that exists but is not a database of this store (not SQLite, damaged, or
-    /// another program's schema) is refused: null is returned, `error` says why, and the file is not
-    /// touched.
+    /// folder must). A file that exists but is not a database of this store (not SQLite, damaged or cut
+    /// short, another program's schema) is refused: null is returned, `error` says why, and neither the
+    /// file nor its log is touched (PreferencesFileCheck). Unless `readOnly` is asked for, a file that
+    /// cannot be written is refused as well, before the first write of a game would find it out.
     static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file, std::string& error);
     static std::unique_ptr<PreferencesStore> Open(const std::filesystem::path& file, const Options& options,
                                                   std::string& error);
@@ -71,6 +72,9 @@ public:
     std::vector<Entry> All() const;
 
     const std::filesystem::path& File() const { return file_; }
+    /// The database and the files SQLite keeps beside it (log, index, journal), whether they exist now or
+    /// not: what nothing else may write.
+    std::vector<std::filesystem::path> OwnFiles() const;
 
     /// The message of the last failed operation (a read that failed also sets it); empty if none.
     const std::string& LastError() const { return lastError_; }
@@ -85,6 +89,8 @@ private:
     PreferencesStore(sqlite3* db, std::filesystem::path file);
     bool Prepare(std::string& error);
     sqlite3_stmt* Reset(Statement which) const;
+    /// SQLITE_OK, or the code of why the text could not be bound (too long, say).
+    int BindText(sqlite3_stmt* statement, int index, const std::string& text) const;
     bool ReadValue(const std::string& key, Entry& entry) const;
     bool Write(const std::string& key, const int* intValue, const std::string* stringValue);
     bool RunWrite(sqlite3_stmt* statement, const std::string& what);

@@ -1,6 +1,5 @@
 #include "engine/render/OffscreenRenderer.h"
 
-#include "engine/render/PngFile.h"
 #include "engine/render/ViewportFit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
@@ -53,14 +52,6 @@ void OffscreenRenderer::Draw(const Scene& scene) {
         Screen::SetSafeArea(oldSafe);
         if (canvas) canvas->Refresh();
     }
-}
-
-bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) const {
-    if (!Ok()) {
-        if (error) *error = error_;
-        return false;
-    }
-    return PngFile::Save(surface_, path, error);
 }
 
 SDL_Color OffscreenRenderer::PixelAt(int x, int y) const {

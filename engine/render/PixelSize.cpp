@@ -10,7 +10,8 @@ bool PixelSize::Parse(const std::string& text, PixelSize& out, std::string& erro
                 std::to_string(kMaxSide) + " pixels, got \"" + text + "\"";
         return false;
     };
-    size_t x = text.find_first_of("xX");
+    // Only a lower-case x, as the usage writes it: one spelling for scripts to match.
+    size_t x = text.find('x');
     if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return bad();
     int w = 0, h = 0;
     const char* begin = text.data();

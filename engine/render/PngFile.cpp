@@ -1,13 +1,13 @@
 #include "engine/render/PngFile.h"
 
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <filesystem>
+#include <vector>
 
+#include "engine/platform/OutputFile.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/Sprite.h"
 
 namespace Engine {
@@ -17,96 +17,59 @@ void SetError(std::string* error, const std::string& message) {
     if (error) *error = message;
 }
 
-/// An SDL stream that appends what is written to a byte vector (`hidden.unknown.data1`).
-SDL_RWops* VectorWriter(std::vector<uint8_t>& bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &bytes;
-    rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
-        // The encoder only asks where it is; the stream is always at its end.
-        if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return SDL_SetError("seeking is not supported");
-        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        auto* out = static_cast<std::vector<uint8_t>*>(self->hidden.unknown.data1);
-        const auto* from = static_cast<const uint8_t*>(data);
-        out->insert(out->end(), from, from + size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
+// An SDL stream that appends what the encoder writes to a string (`hidden.unknown.data1`).
+std::string& Bytes(SDL_RWops* stream) { return *static_cast<std::string*>(stream->hidden.unknown.data1); }
+size_t AppendWrite(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+    Bytes(stream).append(static_cast<const char*>(data), size * count);
+    return count;
 }
-
-/// Writes all of `bytes` to `fd`; false with errno set on the first failure.
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+Sint64 AppendSize(SDL_RWops* stream) { return static_cast<Sint64>(Bytes(stream).size()); }
+// The encoder only asks where it is; the stream is always at its end.
+Sint64 AppendSeek(SDL_RWops* stream, Sint64 offset, int whence) {
+    return whence == RW_SEEK_CUR && offset == 0 ? AppendSize(stream) : -1;
+}
+int AppendClose(SDL_RWops* stream) {
+    SDL_FreeRW(stream);
+    return 0;
 }
 
 }  // namespace
 
-std::vector<uint8_t> PngFile::Encode(SDL_Surface* surface, std::string* error) {
-    std::vector<uint8_t> bytes;
+std::string PngFile::Encode(SDL_Surface* surface, std::string* error) {
+    std::string png;
     if (!surface || surface->w < 1 || surface->h < 1) {
-        SetError(error, "there is no picture to write");
-        return bytes;
+        SetError(error, "there is no picture to encode");
+        return png;
     }
-    SDL_RWops* out = VectorWriter(bytes);
-    if (!out || IMG_SavePNG_RW(surface, out, 0) != 0) {
-        SetError(error, std::string("cannot encode the picture as PNG: ") + IMG_GetError());
-        bytes.clear();
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) {
+        SetError(error, SDL_GetError());
+        return png;
     }
-    if (out) SDL_RWclose(out);
-    return bytes;
+    stream->size = AppendSize;
+    stream->seek = AppendSeek;
+    stream->write = AppendWrite;
+    stream->close = AppendClose;
+    stream->hidden.unknown.data1 = &png;
+    if (IMG_SavePNG_RW(surface, stream, 1) != 0) {
+        SetError(error, std::string("cannot encode the picture: ") + IMG_GetError());
+        png.clear();
+    }
+    return png;
 }
 
 bool PngFile::Save(SDL_Surface* surface, const std::string& path, std::string* error) {
-    if (path.empty()) {
-        SetError(error, "no file name for the picture");
-        return false;
-    }
     std::string why;
-    const std::vector<uint8_t> bytes = Encode(surface, &why);
-    if (bytes.empty()) {
+    const std::string png = Encode(surface, &why);
+    if (png.empty()) {
         SetError(error, "cannot write " + path + ": " + why);
         return false;
     }
-    // Non-blocking, so that a pipe without a reader is refused instead of waiting for one.
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
-    if (fd < 0) {
-        SetError(error, "cannot write " + path + ": " + std::strerror(errno));
-        return false;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        SetError(error, "cannot write " + path + ": not a regular file");
-        return false;
-    }
-    const bool written = WriteAll(fd, bytes);
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed) return true;
-    SetError(error, "cannot write " + path + ": " + std::strerror(written ? errno : writeErrno));
-    ::unlink(path.c_str());
+    const PreferencesStore* store = PlayerPrefs::Store();
+    const std::vector<std::filesystem::path> guarded =
+        store ? store->OwnFiles() : std::vector<std::filesystem::path>{};
+    if (OutputFile::Write(path, png, guarded, why)) return true;
+    SetError(error, why);
     return false;
 }
 
@@ -121,7 +84,7 @@ bool PngFile::Save(const Sprite& sprite, const std::string& path, std::string* e
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(sprite.pixels.data()), sprite.width,
                                            sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        SetError(error, std::string("cannot write ") + path + ": " + SDL_GetError());
+        SetError(error, "cannot write " + path + ": " + SDL_GetError());
         return false;
     }
     const bool ok = Save(surface, path, error);

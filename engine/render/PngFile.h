@@ -1,7 +1,5 @@
 #pragma once
-#include <cstdint>
 #include <string>
-#include <vector>
 
 struct SDL_Surface;
 
@@ -13,11 +11,11 @@ struct Sprite;
 /// pictures tests write for looking at).
 class PngFile {
 public:
-    /// The surface as PNG bytes; empty, with `error` set, when it cannot be encoded.
-    static std::vector<uint8_t> Encode(SDL_Surface* surface, std::string* error);
-    /// Writes the surface to `path`, a new or existing regular file. Every step is checked: a full disk, a
-    /// missing folder or a path that is not a regular file is an error, and what was written of a failed
-    /// file is removed.
+    /// The surface as PNG bytes, encoded whole in memory before any file is touched; empty, with `error`
+    /// set, when it cannot be encoded.
+    static std::string Encode(SDL_Surface* surface, std::string* error);
+    /// Writes the surface to `path` through OutputFile: only a regular file, new or existing, never one of
+    /// the open preferences store's files; every write and the close are checked, so a full disk is an error.
     static bool Save(SDL_Surface* surface, const std::string& path, std::string* error);
     /// The same for a sprite's pixels.
     static bool Save(const Sprite& sprite, const std::string& path, std::string* error);

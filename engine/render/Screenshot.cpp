@@ -4,6 +4,7 @@
 
 #include "engine/render/FontSet.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PngFile.h"
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ bool Screenshot(const Scene& scene, int width, int height, const std::string& fi
         return false;
     }
     target->Draw(scene);
-    return target->SavePng(file, error);
+    return PngFile::Save(target->Surface(), file, error);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/WiringLog.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerDispatcher.h"
 
@@ -39,6 +40,25 @@ void Button::Click() {
         Listener fn = it->fn;
         if (fn) fn();
     }
+    // A handler may deactivate the button (a window closing); the others bound with it still run.
+    std::vector<Persistent> bound = persistent_;
+    for (const Persistent& p : bound) {
+        if (Component* target = p.target.Get())
+            p.call(*target);
+        else
+            WiringLog::Report("button '" + Name() + "': handler " + p.description + ": the object it calls has gone");
+    }
+}
+
+void Button::AddPersistentListener(Ref<Component> target, std::function<void(Component&)> call,
+                                   std::string description) {
+    persistent_.push_back({std::move(target), std::move(call), std::move(description)});
+}
+
+std::vector<std::string> Button::PersistentListenerNames() const {
+    std::vector<std::string> names;
+    for (const Persistent& p : persistent_) names.push_back(p.description);
+    return names;
 }
 
 void Button::OnPointerClick(const PointerEventData&) { Click(); }

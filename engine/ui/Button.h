@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Engine {
@@ -19,6 +20,14 @@ public:
     void RemoveListener(int id);
     void RemoveAllListeners();
     size_t ListenerCount() const { return listeners_.size(); }
+
+    /// A listener bound by name in a window file: an operation of `target`, run after the listeners
+    /// above. Unlike those it is kept in copies of the button, with its target remapped as references
+    /// are. A target that has gone is reported as a wiring fault naming `description`.
+    void AddPersistentListener(Ref<Component> target, std::function<void(Component&)> call, std::string description);
+    size_t PersistentListenerCount() const { return persistent_.size(); }
+    /// "Type.Method" of each persistent listener, in order.
+    std::vector<std::string> PersistentListenerNames() const;
 
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool v) { interactable_ = v; }
@@ -46,7 +55,13 @@ private:
         Listeners(const Listeners&) : std::vector<Entry>() {}
         Listeners& operator=(const Listeners&) { return *this; }
     };
+    struct Persistent {
+        Ref<Component> target;
+        std::function<void(Component&)> call;
+        std::string description;
+    };
     Listeners listeners_;
+    std::vector<Persistent> persistent_;
     int nextId_ = 1;
     bool interactable_ = true;
     bool pressed_ = false;

@@ -68,7 +68,8 @@ std::optional<DragGesture> DragGesture::Plan(int slot, int row, int column, std:
     return gesture;
 }
 
-Engine::CommandResult DragGesture::Perform(bool release, Engine::CommandResult::Call after) const {
+Engine::CommandResult DragGesture::Perform(bool release, Engine::CommandResult::Call after,
+                                           Engine::CommandResult::Call interrupted) const {
     auto frames = std::make_shared<Frames>();
     frames->push_back({{Engine::PointerAction::Down, press_}});
     for (int k = 1; k <= kMoveFrames; ++k) {
@@ -77,25 +78,29 @@ Engine::CommandResult DragGesture::Perform(bool release, Engine::CommandResult::
     }
     frames->back().push_back({Engine::PointerAction::Move, target_});
     if (release) frames->push_back({{Engine::PointerAction::Up, target_}});
-    return RunFrom(std::move(frames), 0, std::move(after));
+    return RunFrom(std::move(frames), 0, std::move(after), std::move(interrupted));
 }
 
 Engine::CommandResult DragGesture::Tap(Engine::CommandResult::Call after) const {
     auto frames = std::make_shared<Frames>();
     frames->push_back({{Engine::PointerAction::Down, press_}});
     frames->push_back({{Engine::PointerAction::Up, press_}});
-    return RunFrom(std::move(frames), 0, std::move(after));
+    return RunFrom(std::move(frames), 0, std::move(after), nullptr);
 }
 
 Engine::CommandResult DragGesture::RunFrom(std::shared_ptr<const Frames> frames, size_t index,
-                                           Engine::CommandResult::Call after) {
+                                           Engine::CommandResult::Call after,
+                                           Engine::CommandResult::Call interrupted) {
     if (index == frames->size()) return after ? after() : Engine::CommandResult();
+    // A frame's events are dispatched before anything of that frame can end the game, so the game being over
+    // now is exactly what makes the input gate drop them.
+    if (interrupted && GameView::GameOver()) return interrupted();
     Engine::Canvas* canvas = Engine::Canvas::Main();
     if (!canvas) return Engine::CommandResult::Failure("drag: there is no canvas to place the pointer on");
     for (const Event& e : (*frames)[index])
         Engine::Input::QueuePointer(e.action, canvas->CanvasTopLeftToScreen(e.canvasPoint));
     return Engine::CommandResult().ThenFrames(1).Then(
-        [frames, index, after] { return RunFrom(frames, index + 1, after); });
+        [frames, index, after, interrupted] { return RunFrom(frames, index + 1, after, interrupted); });
 }
 
 }  // namespace Tilvane

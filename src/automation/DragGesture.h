@@ -23,8 +23,11 @@ public:
     static std::optional<DragGesture> Plan(int slot, int row, int column, std::string& error);
 
     /// Queues the gesture's pointer events frame by frame; `release` false leaves the finger down on the
-    /// target. Then runs `after`, if given.
-    Engine::CommandResult Perform(bool release, Engine::CommandResult::Call after = nullptr) const;
+    /// target. Then runs `after`, if given. When `interrupted` is given and the game is over before the
+    /// gesture's last events go out (the input gate then drops them), the gesture stops and `interrupted`
+    /// runs instead.
+    Engine::CommandResult Perform(bool release, Engine::CommandResult::Call after = nullptr,
+                                  Engine::CommandResult::Call interrupted = nullptr) const;
     /// Instead of the drag, a quick tap where it would press (down, a frame, up): in a mode that lets the
     /// player turn shapes, the shape turns a quarter turn clockwise. Then runs `after`, if given.
     Engine::CommandResult Tap(Engine::CommandResult::Call after = nullptr) const;
@@ -40,7 +43,8 @@ private:
     };
     using Frames = std::vector<std::vector<Event>>;
     static Engine::CommandResult RunFrom(std::shared_ptr<const Frames> frames, size_t index,
-                                         Engine::CommandResult::Call after);
+                                         Engine::CommandResult::Call after,
+                                         Engine::CommandResult::Call interrupted);
 
     Engine::Vector2 press_;
     Engine::Vector2 target_;

@@ -10,6 +10,7 @@
 #include "src/game/BlockShape.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/GameProgressTracker.h"
 #include "src/game/InputManager.h"
 #include "src/game/ScoreManager.h"
 #include "src/profile/ProfileManager.h"
@@ -91,16 +92,8 @@ void RegisterGame(Engine::DumpRegistry& dump) {
 }  // namespace
 
 std::string GameStateDump::RowText(int row) {
-    std::string text;
     GamePlay* board = GameView::Board();
-    if (!board) return text;
-    for (const auto& cell : board->GetEntireRow(row)) {
-        if (!text.empty()) text += ",";
-        if (!cell) continue;
-        text += cell->isAvailable ? "True-" : "False-";
-        text += cell->assignedSpriteTag;
-    }
-    return text;
+    return board ? GameProgressTracker::GetRowText(*board, row) : std::string();
 }
 
 Json GameStateDump::Slot(const BlockShape* shape) {
@@ -120,9 +113,6 @@ Json GameStateDump::Slot(const BlockShape* shape) {
 }
 
 void GameStateDump::Register(Engine::DumpRegistry& dump) {
-    // The screen stack and the popup queue report themselves once the screens exist.
-    if (!dump.Contains("screenStack")) dump.Add("screenStack", [] { return Json::array(); });
-    if (!dump.Contains("popupQueue")) dump.Add("popupQueue", [] { return Json::array(); });
     RegisterBoard(dump);
     RegisterGame(dump);
 }

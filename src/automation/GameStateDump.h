@@ -10,8 +10,8 @@ namespace Tilvane {
 
 class BlockShape;
 
-/// The game's fields of the `dump` command, in this order: `screenStack` and `popupQueue` (empty until the
-/// screens exist), `mode` (null before a game), `boardSize`, `gridData` (the saved-game row texts),
+/// The game's fields of the `dump` command, after the screens' (ScreenStateDump), in this order: `mode` (null
+/// before a game), `boardSize`, `gridData` (the saved-game row texts),
 /// `bombs`, `highlightingRows`, `highlightingColumns`, `tray`, `score`, `bestScore`, `linesCompleted`,
 /// `rescueDone`, `gems`, `timer` and `inputOpen`. The application closes the list with `buttons`, `sounds`
 /// and `haptics`.

@@ -17,6 +17,11 @@ BlockShapesController* GameView::Tray() {
     return board ? board->blockShapeController.Get() : nullptr;
 }
 
+bool GameView::GameOver() {
+    GamePlayUI* ui = Controller();
+    return ui && ui->IsGameEnding() && !ui->IsRoutineRunning(GamePlayUI::kGameOverRoutine);
+}
+
 int GameView::BoardSize() {
     GamePlay* board = Board();
     return board ? board->BoardSize() : 0;

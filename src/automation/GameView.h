@@ -15,6 +15,9 @@ public:
     static GamePlayUI* Controller();
     static GamePlay* Board();
     static BlockShapesController* Tray();
+    /// The game has ended and takes no more moves: its end was announced and the input gate closed (until a
+    /// rescue or a new game).
+    static bool GameOver();
 
     /// Rows (and columns) of the board built now; 0 before a game.
     static int BoardSize();

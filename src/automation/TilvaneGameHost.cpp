@@ -4,6 +4,7 @@
 #include "src/automation/Autoplayer.h"
 #include "src/automation/DragCommand.h"
 #include "src/automation/GameStateDump.h"
+#include "src/automation/ScreenStateDump.h"
 #include "src/scene/TilvaneScene.h"
 
 namespace Tilvane {
@@ -18,23 +19,24 @@ std::vector<std::string> TilvaneGameHost::ModeNames() {
 
 std::string TilvaneGameHost::Build(Engine::Scene& scene, Engine::CommandRegistry& commands,
                                    Engine::DumpRegistry& dump, const std::optional<std::string>& mode) {
-    GameMode entered = TilvaneScene::kLaunchMode;
+    // Without a mode the game opens on the home screen, as a player's launch does.
+    std::optional<GameMode> entered;
     if (autoplayer_) {
         entered = autoplayer_->Mode();
     } else if (mode) {
-        std::optional<GameMode> parsed = ParseGameMode(*mode);
-        if (!parsed) return "unknown mode \"" + *mode + "\"";
-        entered = *parsed;
+        entered = ParseGameMode(*mode);
+        if (!entered) return "unknown mode \"" + *mode + "\"";
     }
 
     std::string error = TilvaneScene::Build(scene);
     if (!error.empty()) return error;
     DragCommand::Register(commands);
+    ScreenStateDump::Register(dump);
     GameStateDump::Register(dump);
     if (autoplayer_) autoplayer_->Register(commands);
 
-    if (!TilvaneScene::EnterGame(entered))
-        return "the " + GameModeName(entered) + " game could not be started";
+    if (entered && !TilvaneScene::EnterGame(*entered))
+        return "the " + GameModeName(*entered) + " game could not be started";
     if (autoplayer_) autoplayer_->GameStarted();
     return {};
 }

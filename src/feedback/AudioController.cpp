@@ -22,10 +22,16 @@ void AudioController::OnAwake() {
     TakeFromLibrary(lineBreakSound2, "line_break_2");
     TakeFromLibrary(lineBreakSound3, "line_break_3");
     TakeFromLibrary(lineBreakSound4, "line_break_4");
+    TakeFromLibrary(addGemsSound, "gems_added");
+    TakeFromLibrary(addGemsSoundChord, "gems_counter");
 }
 
 void AudioController::PlayClip(const Engine::AudioClip* clip) {
     if (audioSource && clip) audioSource->PlayOneShot(clip);
+}
+
+void AudioController::PlayClipLow(const Engine::AudioClip* clip, float volume) {
+    if (audioSource && clip) audioSource->PlayOneShot(clip, volume);
 }
 
 void AudioController::PlayButtonClickSound() { PlayClip(btnPressSound); }

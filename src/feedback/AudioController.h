@@ -16,6 +16,8 @@ public:
     ENGINE_COMPONENT_CLONE(AudioController)
 
     void PlayClip(const Engine::AudioClip* clip);
+    /// A one-shot at a reduced volume (0 to 1), for sounds repeated in quick succession.
+    void PlayClipLow(const Engine::AudioClip* clip, float volume);
     void PlayButtonClickSound();
     void PlayBlockShapePickSound();
     void PlayBlockShapePlaceSound();
@@ -33,6 +35,8 @@ public:
     const Engine::AudioClip* lineBreakSound2 = nullptr;
     const Engine::AudioClip* lineBreakSound3 = nullptr;
     const Engine::AudioClip* lineBreakSound4 = nullptr;
+    const Engine::AudioClip* addGemsSound = nullptr;
+    const Engine::AudioClip* addGemsSoundChord = nullptr;
 
 protected:
     void OnAwake() override;

@@ -137,6 +137,8 @@ void Block::ClearBomb() {
     Engine::Ref<Bomb> bomb = thisBomb;
     if (!bomb) return;
     Engine::Ref<Block> self(this);
+    // A bomb that went off pulses for ever; its shrink must not fight that.
+    ZVTweenExtentions::StopAll(bomb->GetSceneObject());
     ZVTweenExtentions::LocalScale(bomb->GetTransform(), {0, 0, 0}, 0.25f)->OnComplete([bomb, self] {
         if (!bomb) return;
         bomb->GetSceneObject()->GetScene()->Destroy(bomb->GetSceneObject());

@@ -1,6 +1,7 @@
 #include "src/game/BlockShape.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -131,6 +132,7 @@ void BlockShape::OnPointerDown(const Engine::PointerEventData& eventData) {
         pointerDownTime = static_cast<float>(Engine::Time::Now());
     }
     shouldDrag = true;
+    dragged_ = false;
 }
 
 void BlockShape::FollowPointer(const Engine::PointerEventData& eventData) {
@@ -140,6 +142,7 @@ void BlockShape::FollowPointer(const Engine::PointerEventData& eventData) {
 
 void BlockShape::OnBeginDrag(const Engine::PointerEventData& eventData) {
     if (!shouldDrag) return;
+    dragged_ = true;
     GetTransform()->SetLocalScale(Engine::Vector3::One());
     FollowPointer(eventData);
 }
@@ -152,7 +155,10 @@ void BlockShape::OnDrag(const Engine::PointerEventData& eventData) {
 
 void BlockShape::OnPointerUp(const Engine::PointerEventData& /*eventData*/) {
     shouldDrag = false;
-    if (TryPlacingShape()) {
+    // Only a drag drops: the lift of a mere tap can carry a shape resting just below the board over its
+    // bottom row, and a tap must not place it there.
+    const bool dragged = std::exchange(dragged_, false);
+    if (dragged && TryPlacingShape()) {
         if (auto* feedback = UIFeedback::Instance()) feedback->PlayBlockShapePlaceEffect();
         if (GamePlayUI* ui = GamePlayUI::Instance()) ui->OnShapePlaced();
         Engine::SceneObject* object = GetSceneObject();
@@ -284,6 +290,16 @@ void BlockShape::ResetShapeWithAddRotation() {
         self->turnTarget_.reset();
         self->ResetShape();
     });
+}
+
+void BlockShape::CancelDrag() {
+    if (!shouldDrag) return;
+    shouldDrag = false;
+    dragged_ = false;
+    StopHighlight();
+    if (GamePlay* gamePlay = GamePlay::Instance()) gamePlay->StopHighlight();
+    ZVTweenExtentions::StopAll(GetSceneObject());
+    ResetShape();
 }
 
 void BlockShape::ResetShape() {

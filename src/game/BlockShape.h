@@ -56,6 +56,9 @@ public:
     /// After a release off the board in a rotation mode: a quick tap turns, a longer press only returns.
     void CheckForShapeRotation();
     void ResetShapeWithAddRotation();
+    /// Lets go of a held shape whose release will never come (input closed under the finger): the preview
+    /// ends and the shape returns to its slot.
+    void CancelDrag();
 
     int rowSize = 0;
     int columnSize = 0;
@@ -76,6 +79,8 @@ private:
     void FollowPointer(const Engine::PointerEventData& eventData);
     /// The angle a running quarter turn ends at; a press that stops the turn puts the shape there at once.
     std::optional<float> turnTarget_;
+    /// The accepted press has begun a drag (moved past the dispatcher's threshold).
+    bool dragged_ = false;
     /// Collects the free cells under the shape; false (and the preview ended) when one is missing or shared.
     bool FindCoveredCells(std::vector<Block*>& cells);
 };

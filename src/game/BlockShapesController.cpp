@@ -248,6 +248,11 @@ std::vector<ShapeInfo> BlockShapesController::GetCurrentShapesInfo() const {
     return info;
 }
 
+void BlockShapesController::ReturnHeldShapes() {
+    for (auto& slot : allShapeContainers)
+        if (BlockShape* shape = slot ? slot->HeldShape() : nullptr) shape->CancelDrag();
+}
+
 void BlockShapesController::ResetGame() {
     CancelInvoke(kUpdate);
     CancelInvoke(kCheck);

@@ -54,6 +54,8 @@ public:
     /// Ends the game when no held shape fits.
     void CheckAllShapesCanbePlaced();
     std::vector<ShapeInfo> GetCurrentShapesInfo() const;
+    /// Sends every shape a finger holds back to its slot, its preview ended.
+    void ReturnHeldShapes();
     int GetTotalShapesPlaced() const { return totalShapesPlaced; }
     /// Empties the tray, forgets pool and bag, cancels the pending refill and fit check, and counts from 0.
     void ResetGame();

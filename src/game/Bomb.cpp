@@ -19,9 +19,23 @@ void Bomb::OnEnable() {
 
 void Bomb::OnDisable() { shapePlaced_.Reset(); }
 
+std::string Bomb::CounterText(int remainCounter) { return std::to_string(remainCounter > 0 ? remainCounter : 0); }
+
 void Bomb::SetCounter(int remainCounter) {
     remainingCounter = remainCounter;
-    if (txtCounter) txtCounter->SetText(std::to_string(remainingCounter));
+    if (txtCounter) txtCounter->SetText(CounterText(remainingCounter));
+}
+
+void Bomb::GoOff() {
+    if (ringParticle) {
+        // Re-enabled, the ring plays its flash again.
+        ringParticle->SetActive(false);
+        ringParticle->SetActive(true);
+    }
+    if (txtCounter) txtCounter->SetColor({1, 0.25f, 0.2f, 1});
+    ZVTweenExtentions::LocalScale(GetTransform(), Engine::Vector3::One() * 1.3f, 0.18f)
+        ->SetEase(UITween::Ease::EaseOut)
+        ->SetLoop(-1, UITween::LoopType::PingPong);
 }
 
 bool Bomb::IsOnBoard() const {
@@ -37,12 +51,16 @@ void Bomb::GamePlayUI_OnShapePlacedEvent() {
     Engine::Ref<Bomb> self(this);
     ZVTweenExtentions::LocalScale(txtCounter->GetTransform(), {0, 0, 0}, 0.15f)->OnComplete([self] {
         if (!self || !self->txtCounter) return;
-        self->txtCounter->SetText(std::to_string(self->remainingCounter));
+        self->txtCounter->SetText(CounterText(self->remainingCounter));
         if (self->ringParticle) self->ringParticle->SetActive(true);
         ZVTweenExtentions::LocalScale(self->txtCounter->GetTransform(), Engine::Vector3::One(), 0.15f)
             ->OnComplete([self] {
                 if (!self || self->remainingCounter > 0 || !self->IsOnBoard()) return;
-                if (GamePlayUI* ui = GamePlayUI::Instance()) ui->TryRescueGame(GameOverReason::BOMB_BLAST);
+                GamePlayUI* ui = GamePlayUI::Instance();
+                if (!ui) return;
+                // Only the bomb that starts the ending goes off; another reaching zero with it waits.
+                if (!ui->IsGameEnding()) self->GoOff();
+                ui->TryRescueGame(GameOverReason::BOMB_BLAST);
             });
     });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -24,6 +26,10 @@ public:
     void GamePlayUI_OnShapePlacedEvent();
     /// Still on the board: its cell carries it as its bomb.
     bool IsOnBoard() const;
+    /// The bomb that ends the game: it flashes its ring and pulses, red, until the board goes.
+    void GoOff();
+    /// The counter as shown: never below 0, also after placements that come once it has gone off.
+    static std::string CounterText(int remainCounter);
 
     Engine::Ref<Engine::Text> txtCounter;
     Engine::Ref<Engine::SceneObject> ringParticle;

@@ -120,9 +120,17 @@ Engine::Routine GamePlay::ClearAllBlocks(Line allBlocks) {
     const int middle = n / 2 + n % 2;
     int left = middle - 1;
     int right = middle;
+    for (auto& cell : allBlocks)
+        if (cell) pendingClear_.push_back(cell.Get());
+    auto clear = [&](int index) {
+        Block* cell = index >= 0 && index < n ? allBlocks[static_cast<size_t>(index)].Get() : nullptr;
+        if (!cell) return;
+        ForgetPendingClear(cell);
+        cell->Clear();
+    };
     for (int step = 0; step < middle; ++step) {
-        if (left >= 0 && allBlocks[static_cast<size_t>(left)]) allBlocks[static_cast<size_t>(left)]->Clear();
-        if (right < n && allBlocks[static_cast<size_t>(right)]) allBlocks[static_cast<size_t>(right)]->Clear();
+        clear(left);
+        clear(right);
         co_await Engine::Seconds(0.03);
         --left;
         ++right;
@@ -130,8 +138,21 @@ Engine::Routine GamePlay::ClearAllBlocks(Line allBlocks) {
     co_await Engine::NextFrame();
 }
 
+bool GamePlay::IsBeingCleared(const Block* cell) const {
+    return std::find(pendingClear_.begin(), pendingClear_.end(), cell) != pendingClear_.end();
+}
+
+void GamePlay::ForgetPendingClear(const Block* cell) {
+    auto it = std::find(pendingClear_.begin(), pendingClear_.end(), cell);
+    if (it != pendingClear_.end()) pendingClear_.erase(it);
+}
+
+// Clearing routines end with their object's deactivation.
+void GamePlay::OnDisable() { pendingClear_.clear(); }
+
 void GamePlay::ResetGame() {
     StopRoutine(kClearRoutine);
+    pendingClear_.clear();
     if (boardGenerator) boardGenerator->ResetGame();
     allRows.clear();
     allColumns.clear();

@@ -59,6 +59,8 @@ public:
     Engine::Routine ClearAllBlocks(Line allBlocks);
     /// Removes the board's cells, stops the clearing still under way, empties the line lists and resets the tray.
     void ResetGame();
+    /// The cell lies in a line whose clearing has started and has not reached it yet.
+    bool IsBeingCleared(const Block* cell) const;
 
     void PlaceBombAtRandomPlace();
     /// A random free cell whose row and column each keep another free cell, or null.
@@ -81,10 +83,15 @@ public:
 
     static constexpr const char* kClearRoutine = "ClearAllBlocks";
 
+    void OnDisable() override;
+
 private:
     bool InBoard(int id) const { return id >= 0 && id < BoardSize(); }
     static bool LineComplete(const Line& line);
     static int FreeCells(const Line& line);
+    void ForgetPendingClear(const Block* cell);
+    /// Cells the running clears have still to empty (a cell in a row and a column being cleared is here twice).
+    std::vector<const Block*> pendingClear_;
 };
 
 }  // namespace Tilvane

@@ -1,14 +1,12 @@
 #include "src/game/GamePlaySettingsLoader.h"
 
-#include <climits>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <set>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Scene.h"
 #include "src/game/ShapeTemplateBuilder.h"
+#include "src/utils/JsonFieldReader.h"
 
 namespace Tilvane {
 
@@ -18,61 +16,6 @@ using Json = nlohmann::ordered_json;
 
 // Each unit of weight is one more copy in the pool and the bag: a weight in the millions would fill memory.
 constexpr int32_t kMaxSpawnProbability = 1000;
-
-/// Reads fields of one JSON object into a record, keeping the first fault with its field path.
-class FieldReader {
-public:
-    FieldReader(const Json& object, std::string path, std::string& error)
-        : object_(object), path_(std::move(path)), error_(error) {}
-
-    std::string Path(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
-    const Json* Find(const std::string& key) const {
-        auto it = object_.find(key);
-        return it == object_.end() || it->is_null() ? nullptr : &*it;
-    }
-    void Fail(const std::string& key, const std::string& what) {
-        if (error_.empty()) error_ = Path(key) + " " + what;
-    }
-
-    void Bool(const std::string& key, bool& out) {
-        if (const Json* v = Find(key)) {
-            if (v->is_boolean())
-                out = v->get<bool>();
-            else
-                Fail(key, "must be true or false");
-        }
-    }
-    void Int(const std::string& key, int32_t& out) {
-        if (const Json* v = Find(key)) {
-            if (v->is_number_integer() && v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX)
-                out = static_cast<int32_t>(v->get<int64_t>());
-            else
-                Fail(key, "must be a whole number");
-        }
-    }
-    void Float(const std::string& key, float& out) {
-        if (const Json* v = Find(key)) {
-            // Converting a double beyond the float range is undefined; such a size is a fault of the file.
-            if (v->is_number() && std::fabs(v->get<double>()) <= std::numeric_limits<float>::max())
-                out = static_cast<float>(v->get<double>());
-            else
-                Fail(key, "must be a number");
-        }
-    }
-    void String(const std::string& key, std::string& out) {
-        if (const Json* v = Find(key)) {
-            if (v->is_string())
-                out = v->get<std::string>();
-            else
-                Fail(key, "must be a text");
-        }
-    }
-
-private:
-    const Json& object_;
-    std::string path_;
-    std::string& error_;
-};
 
 void ReadMode(const Json& root, const std::string& key, GameModeSettings& mode, std::string& error) {
     auto it = root.find(key);
@@ -84,7 +27,7 @@ void ReadMode(const Json& root, const std::string& key, GameModeSettings& mode, 
         if (error.empty()) error = key + " must be an object";
         return;
     }
-    FieldReader r(*it, key, error);
+    Utils::JsonFieldReader r(*it, key, error);
     r.Bool("modeEnabled", mode.modeEnabled);
     int32_t size = 0;
     if (const Json* v = r.Find("boardSize"); v && v->is_string()) {
@@ -135,7 +78,7 @@ void ReadList(const Json& root, const std::string& key, std::vector<ListEntry>& 
             error = path + " must be an object";
             return;
         }
-        FieldReader r(entry, path, error);
+        Utils::JsonFieldReader r(entry, path, error);
         ListEntry e;
         r.String("blockShape", e.templateId);
         r.String("blockSpriteTag", e.info.blockSpriteTag);
@@ -241,7 +184,7 @@ GamePlaySettingsLoader::Result GamePlaySettingsLoader::Parse(const nlohmann::ord
     ReadMode(settings, "timeModeSettings", s->timeModeSettings, error);
     ReadMode(settings, "blastModeSettings", s->blastModeSettings, error);
     ReadMode(settings, "advancedModeSettings", s->advancedModeSettings, error);
-    FieldReader r(settings, "", error);
+    Utils::JsonFieldReader r(settings, "", error);
     r.Int("initialTime", s->initialTime);
     r.Int("addSecondsOnLineBreak", s->addSecondsOnLineBreak);
     r.Int("blastModeCounter", s->blastModeCounter);

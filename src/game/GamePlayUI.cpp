@@ -6,6 +6,7 @@
 #include "src/game/BoardGenerator.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlaySettingsLoader.h"
+#include "src/game/GameProgressTracker.h"
 #include "src/game/InputManager.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/TimeModeProgresssBar.h"
@@ -44,6 +45,8 @@ bool GamePlayUI::StartGamePlay(GameMode gameMode) {
     if (!gamePlaySettings || !gamePlay || !gamePlay->boardGenerator || !gamePlay->blockShapeController) return false;
     currentGameMode = gameMode;
     currentModeSettings = GetCurrentModeSettings();
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance())
+        if (std::optional<ProgressData> saved = tracker->GetRestorableGameProgress(gameMode)) progressData = saved;
 
     if (Engine::SceneObject* board = gamePlay->GetSceneObject(); !board->ActiveSelf()) board->SetActive(true);
     const ProgressData* saved = progressData ? &*progressData : nullptr;
@@ -68,7 +71,19 @@ bool GamePlayUI::StartGamePlay(GameMode gameMode) {
     }
     OnGameStartedEvent.Raise(currentGameMode);
     ShowInitialTip();
+    if (saved) ResumeRestoredGame();
     return true;
+}
+
+void GamePlayUI::ResumeRestoredGame() {
+    // A game saved right after a move may hold an empty tray, or one that fits nowhere: it goes on as after
+    // that move's refill, and a bomb saved at zero still goes off.
+    gamePlay->blockShapeController->UpdateShapeContainers();
+    for (const BombInfo& bomb : gamePlay->GetAllBombInfo())
+        if (bomb.remainCounter <= 0) {
+            TryRescueGame(GameOverReason::BOMB_BLAST);
+            break;
+        }
 }
 
 void GamePlayUI::ShowInitialTip() {
@@ -81,11 +96,14 @@ void GamePlayUI::TryRescueGame(GameOverReason reason) {
     if (gameEnding_) return;
     gameEnding_ = true;
     currentGameOverReason = reason;
+    CloseInputForEnding();
     StartRoutine(kGameOverRoutine, GameOverSequence(reason));
 }
 
 Engine::Routine GamePlayUI::GameOverSequence(GameOverReason /*reason*/) {
     co_await Engine::Seconds(kMessageSeconds);
+    // An ended game cannot be continued from the home screen.
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
     // Without a rescue window the rescue offer cannot be made; the game ends here.
     OnGameOver();
 }
@@ -105,11 +123,17 @@ void GamePlayUI::OnRescueSuccessful() {
 void GamePlayUI::OnGameOver() {
     OnGameOverEvent.Raise(currentGameMode);
     // The final board stays on screen; nothing on it may be moved any more.
+    CloseInputForEnding();
+}
+
+void GamePlayUI::CloseInputForEnding() {
     if (InputManager* input = InputManager::Instance()) {
         input->StopRoutine("EnableTouchAfterDelay");
         input->DisableTouch();
         inputClosedAtGameOver_ = true;
     }
+    // The closed dispatcher drops the press, so the release of a shape held now would never arrive.
+    if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->ReturnHeldShapes();
 }
 
 void GamePlayUI::OnPauseButtonPressed() {
@@ -129,11 +153,18 @@ int GamePlayUI::GetRemainingTimer() const {
 }
 
 void GamePlayUI::RestartGame() {
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
     ResetGame();
     StartGamePlay(currentGameMode);
 }
 
 void GamePlayUI::ResetGame() {
+    // The game being left keeps its last move, then nothing of it runs on into the next one.
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) {
+        tracker->FlushPendingSave();
+        tracker->CancelPendingSave();
+    }
+    if (timeModeProgresssBar) timeModeProgresssBar->StopTimer();
     StopRoutine(kGameOverRoutine);
     gameEnding_ = false;
     if (inputClosedAtGameOver_) {

@@ -101,6 +101,10 @@ protected:
 
 private:
     const GamePlaySettings& Settings() const;
+    /// After a restore: the tray as after a move's refill, and a bomb saved at zero going off.
+    void ResumeRestoredGame();
+    /// Closes the input gate for the ending and lets go of any shape a finger holds.
+    void CloseInputForEnding();
     bool gameEnding_ = false;
     bool inputClosedAtGameOver_ = false;
 };

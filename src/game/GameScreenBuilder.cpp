@@ -17,6 +17,7 @@
 #include "src/game/BombRingEffect.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/GameProgressTracker.h"
 #include "src/game/InputManager.h"
 #include "src/game/ScoreAnimator.h"
 #include "src/game/ScoreManager.h"
@@ -111,6 +112,7 @@ Engine::SceneObject* GameScreenBuilder::CreateManagers(Engine::SceneObject* pare
     managers->AddComponent<AudioController>();
     managers->AddComponent<UIFeedback>();
     managers->AddComponent<ProfileManager>();
+    managers->AddComponent<GameProgressTracker>();
     return managers;
 }
 

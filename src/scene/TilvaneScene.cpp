@@ -1,46 +1,69 @@
 #include "src/scene/TilvaneScene.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/WiringLog.h"
+#include "engine/platform/Application.h"
+#include "engine/scenefile/ComponentTypeRegistry.h"
+#include "engine/scenefile/WindowLoader.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "src/game/GamePlaySettingsLoader.h"
 #include "src/game/GamePlayUI.h"
-#include "src/game/GameScreenBuilder.h"
 #include "src/game/InputManager.h"
-#include "src/scene/GameScreen.h"
-#include "src/scene/GameScreenLayout.h"
-#include "src/scene/UiBuilder.h"
-#include "src/themes/ThemeManager.h"
-#include "src/ui/CanvasScaleHandler.h"
-
+#include "src/profile/AppSettingsLoader.h"
+#include "src/scene/SceneComponentTypes.h"
+#include "src/themes/ThemeAssets.h"
+#include "src/ui/HomeScreen.h"
+#include "src/ui/UIController.h"
+#include "src/ui/UIExtentions.h"
 namespace Tilvane {
+
+const Engine::ComponentTypeRegistry& TilvaneScene::ComponentTypes() {
+    static const Engine::ComponentTypeRegistry types = [] {
+        Engine::ComponentTypeRegistry registry;
+        RegisterSceneComponentTypes(registry);
+        return registry;
+    }();
+    return types;
+}
 
 std::string TilvaneScene::Build(Engine::Scene& scene) {
     if (Engine::Camera* camera = Engine::Camera::Main())
-        camera->SetBackgroundColor(UiBuilder::Hex("#0d1431"));
+        camera->SetBackgroundColor({0.051f, 0.078f, 0.192f, 1});
     // Every launch starts with the gate open, also a scripted relaunch after a game that closed it.
     InputManager::isTouchAvailable = true;
+    UIController::holdLaunchPopups = false;
+    Engine::WiringLog::Clear();
+    Engine::Application::ResetMoveTaskToBackCount();
 
-    Engine::SceneObject* canvas = scene.CreateObject("Canvas", nullptr, true);
-    // The scaler first: the canvas sizes itself from it as soon as it wakes.
-    auto* scaler = canvas->AddComponent<Engine::CanvasScaler>();
-    scaler->SetReferenceResolution(GameScreenLayout::kReference);
-    canvas->AddComponent<CanvasScaleHandler>();
-    canvas->AddComponent<Engine::Canvas>();
-    // The managers before the screens, whose parts look them up as they are made.
-    GameScreenBuilder::CreateManagers(canvas);
+    // The windows read the settings as they wake; a broken settings file stops the game here.
+    GamePlaySettingsLoader::Result settings = GamePlaySettingsLoader::LoadShared();
+    if (!settings.Ok())
+        return settings.error.empty() ? "the \"GamePlaySettings\" asset could not be loaded" : settings.error;
 
-    // Every screen is painted from the theme, so the theme assets must be readable before any is built.
-    if (ThemeManager* theme = ThemeManager::Instance(); theme && !theme->LoadError().empty())
-        return theme->LoadError();
-    GamePlayUI* controller = GameScreen::Build(scene, canvas);
-    if (controller->gamePlaySettings) return {};
-    return controller->settingsError.empty() ? "the \"GamePlaySettings\" asset could not be loaded"
-                                             : controller->settingsError;
+    AppSettingsLoader::Result appSettings = AppSettingsLoader::LoadShared();
+    if (!appSettings.Ok()) return appSettings.error;
+
+    // Every window is painted from the theme: the theme assets are read (and their sprites generated) here,
+    // so that a broken one stops the game before any window is built.
+    ThemeAssets::SettingsResult themes = ThemeAssets::LoadSettings();
+    if (!themes.Ok()) return themes.error;
+    ThemeAssets::ThemeResult fixedTheme = ThemeAssets::LoadTheme(ThemeAssets::kDefaultThemeAsset);
+    if (!fixedTheme.Ok()) return fixedTheme.error;
+
+    Engine::WindowLoader::Result loaded =
+        Engine::WindowLoader(scene, ComponentTypes()).Load(kSceneFile, nullptr);
+    return loaded.error;
 }
 
 bool TilvaneScene::EnterGame(GameMode mode) {
-    GamePlayUI* controller = GamePlayUI::Instance();
-    return controller && controller->StartGamePlay(mode);
+    UIController* ui = UIController::Instance();
+    GamePlayUI* game = ui ? ui->gameScreen.Get() : nullptr;
+    if (!game) return false;
+    UIController::holdLaunchPopups = true;
+    Engine::SceneObject* home = ui->homeScreen ? ui->homeScreen->GetSceneObject() : nullptr;
+    if (home && home->ActiveSelf()) UIExtentions::Deactivate(home);
+    UIExtentions::Activate(game->GetSceneObject(), true);
+    return game->StartGamePlay(mode);
 }
 
 }  // namespace Tilvane

@@ -27,12 +27,14 @@ enum class CreationStep {
 template <class T, CreationStep Step = CreationStep::Base>
 class Singleton : public Engine::Component {
 public:
-    /// The registered manager of type T: found on an active object of the active scene, or else created on a
-    /// new top-level object named "Controller". Null only when there is no active scene to look in.
+    /// The registered manager of type T: found on an active object of the active scene, else on an inactive
+    /// one (a manager on a window that is not showing, such as the game screen's controller at home), or
+    /// else created on a new top-level object named "Controller". Null only when there is no active scene.
     static T* Instance() {
         if (!instance) {
             if (Engine::Scene* scene = Engine::Scene::Active()) {
                 instance = scene->FindObjectOfType<T>();
+                if (!instance) instance = scene->FindObjectOfType<T>(true);
                 if (!instance) {
                     T* created = scene->CreateObject("Controller")->template AddComponent<T>();
                     // Its creation step has usually registered it already; an own-step manager has not.

@@ -88,8 +88,10 @@ TEST(CommandLineTest, RefusesBadInputWithOneMessageNamingTheFault) {
 
 TEST(CommandLineTest, FindsHeadlessAnywhereToChooseHowToReport) {
     const char* withIt[] = {"tilvane", "--bogus", "--headless"};
-    const char* without[] = {"tilvane", "--bogus", "--headless=1x"};
+    const char* withAValue[] = {"tilvane", "--bogus", "--headless=1"};
+    const char* without[] = {"tilvane", "--bogus", "--headlessly"};
     EXPECT_TRUE(CommandLine::MentionsHeadless(3, withIt));
+    EXPECT_TRUE(CommandLine::MentionsHeadless(3, withAValue));
     EXPECT_FALSE(CommandLine::MentionsHeadless(3, without));
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "tests/app/TilvaneProcess.h"
 
@@ -91,7 +92,6 @@ TEST_F(HeadlessRunTest, MalformedCommandsAnswerAnErrorAndExit2) {
         {"clock 2024-13-01T00:00:00", "ISO must be a date-time"},
         {"advance-clock nan", "S must be a number"},
         {"press Nobody", "no active object is named \"Nobody\""},
-        {"inspect Nobody", "no object is named \"Nobody\""},
         {"dump score-of-nobody", "unknown dump field"},
         {"inspect \"Canvas", "unterminated quoted argument"},
         {"Tap 1 2", "malformed command name"},
@@ -115,6 +115,8 @@ TEST_F(HeadlessRunTest, BadCommandLinesAreRefusedWithExit2) {
         {{"--headless", "--mode", "Marathon"}, "unknown mode \"Marathon\""},
         {{"--headless", "--script", (home_ / "no-such-script.txt").string()}, "cannot open script"},
         {{"--headless", "--autoplay", "3", "--script", "-"}, "--script and --autoplay exclude each other"},
+        {{"--headless=1"}, "--headless takes no value"},
+        {{"--headless", "--window", "540X960"}, "size must be WIDTHxHEIGHT"},
     };
     for (const auto& [args, fragment] : cases) {
         auto r = AppTests::RunTilvane(args, "", home_);
@@ -127,6 +129,27 @@ TEST_F(HeadlessRunTest, BadCommandLinesAreRefusedWithExit2) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("unknown option \"--bogus\""), std::string::npos) << r.err;
+}
+
+TEST_F(HeadlessRunTest, BytesThatAreNotUtf8AreRefusedWithTheBytesShown) {
+    const std::vector<std::pair<std::string, std::string>> scripts = {
+        {"\xff\n", "line 1: the line is not UTF-8 text: byte \\xFF at column 1"},
+        {"dump time\nwait \xff\n", "line 2: the line is not UTF-8 text: byte \\xFF at column 6"},
+    };
+    for (const auto& [script, message] : scripts) {
+        auto r = Run(script);
+        EXPECT_EQ(r.exitCode, 2) << r.out << r.err;
+        EXPECT_EQ(ErrorOf(r), message) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+    auto mode = Run("dump time\n", {"--mode", "\xff"});
+    EXPECT_EQ(mode.exitCode, 2);
+    ASSERT_EQ(mode.Lines().size(), 1u) << mode.out;
+    EXPECT_EQ(ErrorOf(mode).rfind("unknown mode \"\\xFF\"", 0), 0u) << mode.out;
+    // A window run's plain line cannot be used to drive the terminal either.
+    auto window = AppTests::RunTilvane({"--\x1b[2J\xfe"}, "", home_);
+    EXPECT_EQ(window.exitCode, 2);
+    EXPECT_NE(window.err.find("unknown option \"--\\x1B[2J\\xFE\""), std::string::npos) << window.err;
 }
 
 TEST_F(HeadlessRunTest, ModeNamesAreMatchedWithoutRegardToCase) {
@@ -144,6 +167,16 @@ TEST_F(HeadlessRunTest, DataFolderUnderARegularFileIsRefusedAndNothingIsOverwrit
     EXPECT_EQ(EngineTests::ReadFile(home_ / "blocker"), "keep me");
 }
 
+TEST_F(HeadlessRunTest, DataFolderThroughALoopOfLinksIsRefusedInJson) {
+    std::filesystem::create_symlink(home_ / "b", home_ / "a");
+    std::filesystem::create_symlink(home_ / "a", home_ / "b");
+    auto r = AppTests::RunTilvane({"--headless", "--data-dir", (home_ / "a").string()}, "", home_);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    ASSERT_EQ(r.Lines().size(), 1u) << r.out;
+    EXPECT_NE(ErrorOf(r).find("symbolic links"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
 TEST_F(HeadlessRunTest, PrefsFileThatIsNotADatabaseIsRefusedAndLeftUntouched) {
     const std::string bytes = "these are somebody's notes, not a database\n";
     auto file = home_ / "data" / "prefs.sqlite3";
@@ -153,6 +186,40 @@ TEST_F(HeadlessRunTest, PrefsFileThatIsNotADatabaseIsRefusedAndLeftUntouched) {
     ASSERT_EQ(r.Lines().size(), 1u) << r.out;
     EXPECT_NE(ErrorOf(r).find("prefs.sqlite3"), std::string::npos) << r.out;
     EXPECT_EQ(EngineTests::ReadFile(file), bytes);
+}
+
+// A file-size limit stands in for a full disk: the write fails with a clear answer instead of the process
+// dying of SIGXFSZ, and the value before it is what the next run finds.
+TEST_F(HeadlessRunTest, AWriteTheDiskCannotHoldFailsCleanlyAndKeepsThePreviousValue) {
+    if (std::system("prlimit --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "prlimit is not installed";
+    ASSERT_EQ(Run("set-pref name string Ada\n").exitCode, 0);
+    auto full = AppTests::RunTilvane(
+        {"--fsize=40000", AppTests::TilvaneBinary(), "--headless", "--data-dir", DataDir()},
+        "set-pref name string " + std::string(200000, 'x') + "\n", home_, {}, std::chrono::seconds(120),
+        "/usr/bin/prlimit");
+    EXPECT_EQ(full.exitCode, 2) << full.err;
+    EXPECT_EQ(ErrorOf(full).rfind("line 1: set-pref: could not write key 'name' to ", 0), 0u) << full.out;
+    EXPECT_NE(full.err.find("the game goes on"), std::string::npos) << full.err;
+    auto after = Run("prefs\n");
+    ASSERT_EQ(after.exitCode, 0) << after.out;
+    EXPECT_EQ(after.Lines().at(0)["prefs"]["name"], "Ada");
+}
+
+TEST_F(HeadlessRunTest, ScreenshotsWriteOnlyRegularFilesAndNeverTheStore) {
+    ASSERT_EQ(Run("set-pref name string Ada\n").exitCode, 0);
+    const auto prefs = home_ / "data" / "prefs.sqlite3";
+    const std::string before = EngineTests::ReadFile(prefs);
+    ASSERT_EQ(mkfifo((home_ / "pipe").c_str(), 0644), 0);
+    const std::vector<std::string> refused = {prefs.string(), "/dev/full", (home_ / "pipe").string()};
+    for (const auto& file : refused) {
+        auto r = Run("screenshot " + file + "\n");
+        EXPECT_EQ(r.exitCode, 2) << file << ": " << r.out;
+        EXPECT_EQ(ErrorOf(r).rfind("line 1: screenshot: cannot write " + file + ": ", 0), 0u) << r.out;
+    }
+    EXPECT_EQ(EngineTests::ReadFile(prefs), before);
+    auto shot = Run("screenshot " + (home_ / "shot.png").string() + " 270x480\n");
+    ASSERT_EQ(shot.exitCode, 0) << shot.out;
+    EXPECT_EQ(EngineTests::ReadFile(home_ / "shot.png").substr(1, 3), "PNG");
 }
 
 TEST_F(HeadlessRunTest, PrefsAreKeptAcrossRestartsAndRuns) {

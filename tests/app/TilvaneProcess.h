@@ -45,11 +45,13 @@ inline std::string TilvaneBinary() {
 }
 
 /// Runs the executable with `args`, `input` on its standard input and its own data home under `home`, so no
-/// run touches the real user's data folder. `env` adds or overrides variables.
+/// run touches the real user's data folder. `env` adds or overrides variables. `program` runs instead of the
+/// executable when given (a wrapper that runs it).
 inline ProcessResult RunTilvane(const std::vector<std::string>& args, const std::string& input,
                                 const EngineTests::TempFolder& home,
                                 std::map<std::string, std::string> env = {},
-                                std::chrono::seconds timeout = std::chrono::seconds(120)) {
+                                std::chrono::seconds timeout = std::chrono::seconds(120),
+                                const std::string& program = TilvaneBinary()) {
     static int serial = 0;
     std::string tag = "run" + std::to_string(++serial);
     auto inFile = home / (tag + ".in"), outFile = home / (tag + ".out"), errFile = home / (tag + ".err");
@@ -67,7 +69,7 @@ inline ProcessResult RunTilvane(const std::vector<std::string>& args, const std:
     for (auto& s : envStrings) envp.push_back(s.data());
     envp.push_back(nullptr);
 
-    std::string binary = TilvaneBinary();
+    const std::string& binary = program;
     std::vector<std::string> argStrings{binary};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;

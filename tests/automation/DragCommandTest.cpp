@@ -2,6 +2,7 @@
 
 #include "src/automation/GameView.h"
 #include "src/game/Block.h"
+#include "src/game/GamePlayUI.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {
@@ -118,6 +119,38 @@ TEST_F(DragCommandTest, ScriptErrorsForCellsOffTheBoardAndEmptySlots) {
     ASSERT_EQ(error, "");
     Run("drag 2 1 1\n");
     EXPECT_NE(error.find("slot 2 holds no shape"), std::string::npos) << error;
+}
+
+// The game ends on its own (the clock, a bomb) while a finger is down: the input gate then drops the rest of
+// the gesture. The commands say so and the script goes on.
+TEST_F(DragCommandTest, AGameThatEndsDuringTheDragIsAnAnswerNotAFailure) {
+    const Json interrupted = {{"interrupted", "the game ended during the drag"}};
+    Put(0, "Bar2H");
+    Put(1, "Bar2H");
+    std::vector<Json> held = Run("drag 0 3 3 hold\n");
+    ASSERT_EQ(error, "");
+    GameView::Controller()->TryRescueGame(GameOverReason::TIME_OVER);
+    const std::string up = "up " + held[0]["pointer"][0].dump() + " " + held[0]["pointer"][1].dump() + "\n";
+    std::vector<Json> answers = Run("wait 2\n" + up + "dump time\n");
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], interrupted);
+    EXPECT_EQ(Board()[3], "........") << "nothing was placed";
+
+    // Ended while the shape is on its way: the announcement's time runs out a few frames into the drag.
+    GameView::Controller()->ResetGame();
+    GameView::Controller()->StartGamePlay(GameMode::Classic);
+    Run("wait 1\n");
+    Put(1, "Bar2H");
+    GameView::Controller()->TryRescueGame(GameOverReason::TIME_OVER);
+    answers = Run("wait " + std::to_string(GamePlayUI::kMessageSeconds - 0.05) + "\ndrag 1 5 5\ndump time\n");
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], interrupted);
+
+    // Once it is over, a drag is a mistake of the script.
+    Run("drag 1 5 5\n");
+    EXPECT_NE(error.find("drag: the game is over"), std::string::npos) << error;
 }
 
 TEST_F(DragCommandTest, RefusedDropChangesNothingAndTheShapeReturns) {

@@ -21,6 +21,7 @@ TEST_F(GameStateDumpTest, FieldsComeInTheDocumentedOrder) {
     EXPECT_EQ(Keys(Dump()), (std::vector<std::string>{"time",
                                                       "screenStack",
                                                       "popupQueue",
+                                                      "movedToBackground",
                                                       "mode",
                                                       "boardSize",
                                                       "gridData",
@@ -37,7 +38,8 @@ TEST_F(GameStateDumpTest, FieldsComeInTheDocumentedOrder) {
                                                       "inputOpen",
                                                       "buttons",
                                                       "sounds",
-                                                      "haptics"}));
+                                                      "haptics",
+                                                      "errors"}));
 }
 
 TEST_F(GameStateDumpTest, BoardRowsReadAsTheSavedGameWritesThem) {

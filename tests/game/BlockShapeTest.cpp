@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "src/game/Block.h"
+#include "src/game/BlockShapesController.h"
 #include "src/game/BlockShape.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
@@ -117,6 +118,28 @@ TEST(BlockShapeTest, ATapWithoutRotationLiftsTheShapeAndReturnsIt) {
     EXPECT_EQ(f.Sounds(), (std::vector<std::string>{"shape_pick", "shape_reset"}));
     EXPECT_EQ(f.shape->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, 0}));
     EXPECT_FLOAT_EQ(f.shape->GetTransform()->LocalScale().x, 0.5f);
+}
+
+TEST(BlockShapeTest, ATapOnTheUpperHalfOfAOneRowShapeNeverPlacesItOnTheBoardsBottomRow) {
+    for (GameMode mode : {GameMode::Classic, GameMode::Timed, GameMode::Blast})
+        for (int frames : {4, 5, 6}) {
+            SCOPED_TRACE(GameModeName(mode) + ", " + std::to_string(frames) + " frames");
+            ShapeFixture f("Bar3H", mode);
+            // As on the game screen, the tray sits so close under the board that the lift puts the shape's
+            // row over the board's bottom row.
+            f.game.tray->GetSceneObject()->GetRectTransform()->SetAnchoredPosition({0, -600});
+            f.Frame();
+            const Engine::Vector3 finger = f.Rest() + Engine::Vector3{0, 0.1f, 0};
+            f.Pointer(PointerAction::Down, finger);
+            f.Frames(frames);
+            f.Pointer(PointerAction::Up, finger);
+            f.Run(0.4);
+            EXPECT_EQ(f.Board()[7], "........");
+            EXPECT_EQ(f.game.gamePlayUI->scoreManager->GetScore(), 0);
+            EXPECT_EQ(f.Held(0), f.shape) << "the shape is back in its slot";
+            EXPECT_EQ(f.shape->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, 0}));
+            EXPECT_EQ(f.Sounds(), (std::vector<std::string>{"shape_pick", "shape_reset"}));
+        }
 }
 
 TEST(BlockShapeTest, AQuickTapTurnsAShapeClockwiseWhereRotationIsAllowed) {

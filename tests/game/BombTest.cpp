@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Text.h"
 #include "src/game/Block.h"
 #include "src/game/Bomb.h"
@@ -61,6 +63,34 @@ TEST(BombTest, ABombTakenOffTheBoardNeverEndsTheGame) {
     f.Run(1.0);
     EXPECT_FALSE(ui->IsGameEnding());
     EXPECT_TRUE(f.game.gamePlay->GetAllBombInfo().empty());
+}
+
+TEST(BombTest, TheBombThatEndsTheGameGoesOffVisiblyAndItsCounterNeverShowsBelowZero) {
+    GameFixture f;
+    GamePlayUI* ui = f.game.gamePlayUI;
+    ASSERT_TRUE(ui->StartGamePlay(GameMode::Blast));
+    f.Cell(2, 2)->PlaceBomb(1);
+    f.Cell(5, 5)->PlaceBomb(4);
+    f.Run(0.5);
+    Bomb* bomb = f.Cell(2, 2)->thisBomb.Get();
+    Bomb* other = f.Cell(5, 5)->thisBomb.Get();
+    ui->OnShapePlaced();
+    f.Run(0.35);
+    ASSERT_TRUE(ui->IsGameEnding());
+    // A placement still arriving once the counter is out (a second trigger of the same move).
+    ui->OnShapePlaced();
+    float largest = 0;
+    for (int i = 0; i < 30; ++i) {
+        f.Frame();
+        largest = std::max(largest, bomb->GetTransform()->LocalScale().x);
+    }
+    EXPECT_EQ(bomb->remainingCounter, -1);
+    EXPECT_EQ(bomb->txtCounter->GetText(), "0");
+    EXPECT_GT(largest, 1.2f) << "the bomb pulses";
+    EXPECT_NE(bomb->txtCounter->GetColor(), other->txtCounter->GetColor()) << "its counter turns red";
+    EXPECT_FLOAT_EQ(other->GetTransform()->LocalScale().x, 1) << "a bomb still counting stays still";
+    EXPECT_EQ(Bomb::CounterText(-3), "0");
+    EXPECT_EQ(Bomb::CounterText(7), "7");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ui/PointerDispatcher.h"
 #include "src/game/Block.h"
+#include "src/game/BlockShape.h"
 #include "src/game/BlockShapesController.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
@@ -131,6 +132,37 @@ TEST(GamePlayUITest, TheTimedClockTicksGainsTimeUpToTheFullTimeAndEndsTheGameAtZ
     EXPECT_TRUE(ui->IsGameEnding());
     EXPECT_EQ(ui->currentGameOverReason, GameOverReason::TIME_OVER);
     EXPECT_FALSE(clock->IsInvoking());
+}
+
+TEST(GamePlayUITest, AShapeHeldWhenTheGameEndsGoesBackToItsSlotWithItsPreviewEnded) {
+    GameFixture f;
+    GamePlayUI* ui = f.game.gamePlayUI;
+    ASSERT_TRUE(ui->StartGamePlay(GameMode::Timed));
+    f.Run(1);
+    BlockShape* shape = f.Put(0, "Square2");
+    f.Run(1);
+    f.game.timer->SetTimer(1);
+    // Held over the board with its preview lit, as the clock runs out.
+    const Engine::Vector3 start = shape->GetTransform()->Position();
+    f.Pointer(Engine::PointerAction::Down, start);
+    f.Frame();
+    const Engine::Vector3 over = f.Cell(3, 3)->GetTransform()->Position() + Engine::Vector3{0.2f, -1.3f, 0};
+    for (int i = 1; i <= 4; ++i) {
+        f.Pointer(Engine::PointerAction::Move, Engine::Vector3::Lerp(start, over, i / 4.0f));
+        f.Frame();
+    }
+    ASSERT_FALSE(shape->highlightingBlocks.empty()) << "the preview is lit";
+    while (!ui->IsGameEnding()) f.Frame();
+    f.Pointer(Engine::PointerAction::Up, over);
+    f.Run(0.4);
+    EXPECT_FALSE(shape->shouldDrag);
+    EXPECT_TRUE(shape->highlightingBlocks.empty());
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) EXPECT_FALSE(f.Cell(r, c)->isFilled) << r << "," << c;
+    EXPECT_EQ(f.Held(0), shape);
+    EXPECT_EQ(shape->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, 0}));
+    EXPECT_FLOAT_EQ(shape->GetTransform()->LocalScale().x, 0.5f);
+    EXPECT_FALSE(InputManager::isTouchAvailable) << "no move after the game has ended";
 }
 
 TEST(GamePlayUITest, StartingWithoutSettingsIsRefused) {

@@ -30,7 +30,7 @@ class Game:
 
     def __init__(self, binary, data_dir, seed):
         self.proc = subprocess.Popen(
-            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed), "--script", "-"],
+            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed), "--mode", "Classic", "--script", "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
 
     def send(self, line):
@@ -199,8 +199,8 @@ def play(binary, assets, data_dir, seed):
         check_dimming(after)
         before = after
 
-    # No shape fits: the ending's message runs its time, then the board stays with input closed.
-    expect(before["inputOpen"], "input closed before the ending was shown")
+    # No shape fits: input closes as the ending begins, its message runs its time, then the board stays.
+    expect(not before["inputOpen"], "input still open after the ending began")
     expect(all(s is None or s["opacity"] == 0.5 for s in before["tray"]), "a shape that fits nowhere is not dimmed")
     game.send("wait 2")
     final = game.dump()

@@ -9,6 +9,7 @@
 #include "engine/backend/headless/TextLineSource.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
@@ -31,6 +32,13 @@ std::string GameSceneFixture::Launch(std::optional<std::string> mode, int autopl
     Engine::Screen::SetSize(1080, 1920);
     Engine::AudioOutput::SetCurrent(&sounds);
     Engine::Input::Clear();
+
+    if (!prefs) {
+        std::string prefsError;
+        prefs = Engine::PreferencesStore::Open(data / "prefs.sqlite3", prefsError);
+        EXPECT_TRUE(prefs) << prefsError;
+    }
+    Engine::PlayerPrefs::SetStore(prefs.get());
 
     scene = std::make_unique<Engine::Scene>();
     Engine::Scene::SetActive(scene.get());
@@ -110,6 +118,7 @@ void GameSceneFixture::TearDown() {
     dispatcher.reset();
     scene.reset();
     Engine::Scene::SetActive(nullptr);
+    Engine::PlayerPrefs::SetStore(nullptr);
     if (Engine::AudioOutput::Current() == &sounds) Engine::AudioOutput::SetCurrent(nullptr);
     GamePlaySettingsLoader::ResetShared();
     Engine::Input::Clear();

@@ -12,8 +12,10 @@
 #include "engine/backend/headless/DumpRegistry.h"
 #include "engine/backend/headless/LineSource.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "src/automation/TilvaneGameHost.h"
+#include "tests/engine/prefs/TempFolder.h"
 
 namespace Tilvane::Testing {
 
@@ -24,9 +26,9 @@ class GameSceneFixture : public ::testing::Test {
 protected:
     using Json = nlohmann::ordered_json;
 
-    /// Builds the game and enters `mode` (none: the launch mode); `autoplay` makes it a bot run of that many
-    /// games instead. Returns the host's refusal, if any.
-    std::string Launch(std::optional<std::string> mode = std::nullopt, int autoplayGames = 0);
+    /// Builds the game and enters `mode` as `--mode` does (none: the home screen, as a player's launch
+    /// opens); `autoplay` makes it a bot run of that many games instead. Returns the host's refusal, if any.
+    std::string Launch(std::optional<std::string> mode = "Classic", int autoplayGames = 0);
 
     /// Runs the script's lines to their end; returns the answers. `error` receives an error line's text.
     std::vector<Json> Run(const std::string& script);
@@ -49,6 +51,9 @@ protected:
 
     void TearDown() override;
 
+    /// The real preferences store, on a folder of this test; it outlives relaunches within the test.
+    EngineTests::TempFolder data;
+    std::unique_ptr<Engine::PreferencesStore> prefs;
     Engine::RecordingAudioOutput sounds;
     std::unique_ptr<Engine::Scene> scene;
     std::unique_ptr<Engine::PointerDispatcher> dispatcher;

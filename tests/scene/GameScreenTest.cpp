@@ -59,7 +59,7 @@ TEST_F(GameScreenTest, PartsSitWhereTheLookPutsThemAndDrawInOrder) {
     EXPECT_NEAR(panel["x"].get<double>() + panel["width"].get<double>() / 2, 540, 0.5);
     EXPECT_GT(panel["x"].get<double>(), 0);
     // A dragged shape passes over the board and under the floating points.
-    Engine::SceneObject* screen = Find("GameScreen");
+    Engine::SceneObject* screen = Find("GamePlay");
     auto order = [&](const std::string& name) { return Find(name)->SiblingIndex(); };
     ASSERT_TRUE(screen);
     EXPECT_LT(order("BoardPanel"), order("Tray"));

@@ -68,14 +68,20 @@ TEST_F(SingletonTest, ReadingFindsAnExistingManagerAndSearchesOnlyOnce) {
     EXPECT_EQ(OwnStepManager::Instance(), a);
 }
 
-TEST_F(SingletonTest, ManagerOnAnInactiveObjectIsNotFound) {
+// A manager on a window that is not showing (the game screen's controller at home) is the one to use:
+// reading it must not leave a stray second manager in the scene. An active one still comes first.
+TEST_F(SingletonTest, ManagerOnAnInactiveObjectIsFoundRatherThanCreatingAStray) {
     SceneObject* hidden = scene.CreateObject("Hidden");
     hidden->SetActive(false);
     auto* inactive = hidden->AddComponent<OwnStepManager>();
+    EXPECT_EQ(OwnStepManager::Instance(), inactive);
+    EXPECT_EQ(scene.RootCount(), 1u) << "no \"Controller\" object was made";
 
-    OwnStepManager* found = OwnStepManager::Instance();
-    EXPECT_NE(found, inactive);
-    EXPECT_EQ(found->GetSceneObject()->Name(), "Controller");
+    SceneObject* shown = scene.CreateObject("Shown");
+    auto* active = shown->AddComponent<OwnStepManager>();
+    scene.Destroy(hidden);
+    Frame();
+    EXPECT_EQ(OwnStepManager::Instance(), active);
 }
 
 TEST_F(SingletonTest, SecondStepRunningManagerDestroysItsOwnWholeObject) {

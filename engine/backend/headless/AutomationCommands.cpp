@@ -8,6 +8,7 @@
 #include "engine/backend/headless/DumpRegistry.h"
 #include "engine/backend/headless/SceneInspector.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WiringLog.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -133,7 +134,8 @@ void RegisterApplication(CommandRegistry& commands, Scene& scene) {
 void RegisterState(CommandRegistry& commands, DumpRegistry& dump, Scene& scene) {
     commands.Register("inspect", "NAME", [&scene](const ScriptCommand& c) {
         SceneObject* object = SceneInspector::FindByName(scene, c.Text(0));
-        if (!object) throw CommandError("no object is named \"" + c.Text(0) + "\"");
+        // A test may ask whether something exists yet; that is an answer, not a fault of the script.
+        if (!object) return CommandResult::Answer(Json{{"found", false}});
         return CommandResult::Answer(SceneInspector::Inspect(*object));
     });
     dump.Add("time", [&scene] { return Json(SceneInspector::Rounded(scene.Clock().Time(), 6)); });
@@ -170,14 +172,13 @@ void RegisterPrefs(CommandRegistry& commands) {
             written = store.SetString(key, c.Text(2));
         else
             throw CommandError::Argument("the type must be int or string, not \"" + type + "\"");
-        if (!written) throw CommandError("could not write \"" + key + "\": " + store.LastError());
+        if (!written) throw CommandError(store.LastError());
         return CommandResult();
     });
     commands.Register("delete-pref", "KEY", [](const ScriptCommand& c) {
         const std::string& key = PrefKey(c);
         PreferencesStore& store = Store();
-        if (!store.DeleteKey(key))
-            throw CommandError("could not delete \"" + key + "\": " + store.LastError());
+        if (!store.DeleteKey(key)) throw CommandError(store.LastError());
         return CommandResult();
     });
 }
@@ -214,6 +215,7 @@ void AutomationCommands::AddClosingDumpFields(DumpRegistry& dump, const Scene& s
         Vibrator::ClearRecords();
         return requests;
     });
+    dump.Add("errors", [] { return Json(WiringLog::Faults()); });
 }
 
 void AutomationCommands::Register(CommandRegistry& commands, DumpRegistry& dump, Scene& scene) {

@@ -18,7 +18,7 @@ class Scene;
 /// NAME's layout rectangle | | `back` | the back button, then one frame | | `pause`, `resume` | application
 /// pause / resume notifications | | `quit`, `restart` | end the run / launch the app again (carried out by
 /// the application) | | `clock ISO`, `advance-clock S` | set / move the platform date-time, running no frames
-/// | | `inspect NAME` | SceneInspector::Inspect of the object NAME | | `prefs` | {"prefs": {key: value, ...}}
+/// | | `inspect NAME` | SceneInspector::Inspect of the object NAME, or {"found": false} | | `prefs` | {"prefs": {key: value, ...}}
 /// of the preferences store | | `set-pref KEY int\|string VALUE`, `delete-pref KEY` | write to the
 /// preferences store | | `dump [FIELD...]` | the dump fields (all, or those named); the engine adds `time`
 /// (game time) | | `help` | {"commands": [usage, ...]} |
@@ -34,7 +34,8 @@ public:
     /// The dump fields that close every dump, added after the game's own unless it has defined them:
     /// `buttons` (SceneInspector::ReachableButtons), `sounds` ([{name, volume}] played since the last dump,
     /// from `sounds`) and `haptics` (the vibrator's requests since the last dump: {kind: "oneShot",
-    /// milliseconds}, {kind: "pattern", timings, amplitudes, repeat} or {kind: "cancel"}). `scene` and
+    /// milliseconds}, {kind: "pattern", timings, amplitudes, repeat} or {kind: "cancel"}) and `errors` (every
+    /// wiring fault of this launch, WiringLog). `scene` and
     /// `sounds` must outlive `dump`.
     static void AddClosingDumpFields(DumpRegistry& dump, const Scene& scene, RecordingAudioOutput& sounds);
 };

@@ -47,6 +47,11 @@ bool CommandRegistry::Replace(const std::string& name, const std::string& usage,
     return true;
 }
 
+CommandRegistry::Handler CommandRegistry::HandlerOf(const std::string& name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? Handler() : entries_[it->second].handler;
+}
+
 std::string CommandRegistry::Usage(const std::string& name) const {
     auto it = index_.find(name);
     if (it == index_.end()) return {};

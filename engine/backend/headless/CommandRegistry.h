@@ -26,6 +26,8 @@ public:
     /// absent.
     bool Replace(const std::string& name, const std::string& usage, Handler handler);
     bool Contains(const std::string& name) const { return index_.count(name) > 0; }
+    /// The handler of a command (empty for an unknown name), for a replacement that builds on it.
+    Handler HandlerOf(const std::string& name) const;
 
     /// Runs a command; an unknown name, a wrong number of arguments or a handler's CommandError is a failure.
     CommandResult Execute(const ScriptCommand& command) const;

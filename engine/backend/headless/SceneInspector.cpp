@@ -41,13 +41,34 @@ double SceneInspector::Rounded(double value, int decimals) {
     return r == 0 ? 0 : r;  // no "-0"
 }
 
+namespace {
+
+// "Window/Child/...": the rest of a path below the first object, depth first.
+SceneObject* Descend(SceneObject* from, const std::string& rest, bool activeOnly) {
+    size_t start = 0;
+    while (from && start < rest.size()) {
+        size_t slash = rest.find('/', start);
+        from = from->FindChild(rest.substr(start, slash - start));
+        start = slash == std::string::npos ? rest.size() : slash + 1;
+    }
+    return from && (!activeOnly || from->ActiveInHierarchy()) ? from : nullptr;
+}
+
+}  // namespace
+
 SceneObject* SceneInspector::FindActiveByName(const Scene& scene, const std::string& name) {
-    return DepthFirst(scene, [&](SceneObject& o) { return o.Name() == name && o.ActiveInHierarchy(); });
+    const size_t slash = name.find('/');
+    const std::string first = name.substr(0, slash);
+    SceneObject* found = DepthFirst(scene, [&](SceneObject& o) { return o.Name() == first && o.ActiveInHierarchy(); });
+    return slash == std::string::npos ? found : Descend(found, name.substr(slash + 1), true);
 }
 
 SceneObject* SceneInspector::FindByName(const Scene& scene, const std::string& name) {
     if (SceneObject* active = FindActiveByName(scene, name)) return active;
-    return DepthFirst(scene, [&](SceneObject& o) { return o.Name() == name; });
+    const size_t slash = name.find('/');
+    const std::string first = name.substr(0, slash);
+    SceneObject* found = DepthFirst(scene, [&](SceneObject& o) { return o.Name() == first; });
+    return slash == std::string::npos ? found : Descend(found, name.substr(slash + 1), false);
 }
 
 std::optional<Rect> SceneInspector::CanvasRect(const SceneObject& object) {

@@ -17,6 +17,7 @@ class SceneInspector {
 public:
     /// The first object of this name that is active in the hierarchy, else the first of that name at all
     /// (depth first, in sibling order); null when there is none. Objects waiting for destruction are skipped.
+    /// A path "Window/Child" names a descendant of the first part, for names that repeat across windows.
     static SceneObject* FindByName(const Scene& scene, const std::string& name);
     /// The first object of this name that is active in the hierarchy, or null.
     static SceneObject* FindActiveByName(const Scene& scene, const std::string& name);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/headless/CommandError.h"
+#include "engine/backend/headless/Utf8Text.h"
 
 namespace Engine {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
 // Quotes a value for an error message so that odd characters stay visible.
-std::string Shown(const std::string& value) { return nlohmann::json(value).dump(); }
+std::string Shown(const std::string& value) { return Utf8Text::Quoted(value); }
 
 }  // namespace
 
@@ -26,6 +27,12 @@ bool ScriptCommand::IsValidName(std::string_view name) {
 ScriptCommand::ParseStatus ScriptCommand::Parse(std::string_view line, ScriptCommand& out,
                                                 std::string& error) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // A script is text: a stray byte would otherwise surface deep inside a handler or its answer.
+    if (size_t bad = Utf8Text::FirstInvalid(line); bad < line.size()) {
+        error = "the line is not UTF-8 text: byte " +
+                Utf8Text::Escaped(line.substr(bad, 1)) + " at column " + std::to_string(bad + 1);
+        return ParseStatus::Malformed;
+    }
     for (char c : line) {
         auto u = static_cast<unsigned char>(c);
         if ((u < 0x20 && c != '\t') || u == 0x7f) {

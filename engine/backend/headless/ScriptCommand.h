@@ -11,7 +11,7 @@ namespace Engine {
 /// Arguments are separated by spaces or tabs. An argument that starts with a double quote is a JSON string
 /// literal (`"two words"`, `"tab\there"`), so values may hold spaces or a '#'. Outside such a literal, a '#'
 /// at the start of a word begins a comment that runs to the end of the line. A trailing carriage return is
-/// dropped; any other control character makes the line malformed.
+/// dropped; any other control character, or bytes that are not UTF-8, make the line malformed.
 ///
 /// The typed accessors check an argument and throw CommandError when it is not what the command needs.
 class ScriptCommand {

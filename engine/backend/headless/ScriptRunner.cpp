@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/backend/headless/Utf8Text.h"
 #include "engine/core/Scene.h"
 
 namespace Engine {
@@ -36,7 +37,9 @@ ScriptRunner::Outcome ScriptRunner::Finish(Outcome outcome) {
 
 ScriptRunner::Outcome ScriptRunner::Fail(const std::string& message) {
     nlohmann::ordered_json error;
-    error["error"] = lineNumber_ > 0 ? "line " + std::to_string(lineNumber_) + ": " + message : message;
+    // A message may quote outside bytes (a file name from the command line): show them, never drop them.
+    const std::string shown = Utf8Text::Escaped(message);
+    error["error"] = lineNumber_ > 0 ? "line " + std::to_string(lineNumber_) + ": " + shown : shown;
     WriteLine(error);
     return Finish(Outcome::Failed);
 }

@@ -90,4 +90,20 @@ TEST_F(ClockTest, RealClockReadsLocalTimeAndKeepsAnOffset) {
     EXPECT_GE(Clock::TickCountMilliseconds(), first);
 }
 
+TEST_F(ClockTest, RealTicksCountFromTheSystemsStartUnlessASeededRunCountsFromItsOwn) {
+    Clock::SetFollowsRealClock(true);
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    const int64_t uptime = static_cast<int64_t>(boot.tv_sec) * 1000 + boot.tv_nsec / 1'000'000;
+    // Counted from the program's start, every launch would seed its shuffles with nearly the same tick.
+    EXPECT_NEAR(static_cast<double>(Clock::TickCountMilliseconds()), static_cast<double>(uptime), 1000.0);
+
+    Clock::CountTicksFromStart(5000);
+    const int64_t seeded = Clock::TickCountMilliseconds();
+    EXPECT_GE(seeded, 5000);
+    EXPECT_LT(seeded, 5000 + uptime);
+    Clock::CountTicksFromStart(std::nullopt);
+    EXPECT_GE(Clock::TickCountMilliseconds(), uptime);
+}
+
 }  // namespace

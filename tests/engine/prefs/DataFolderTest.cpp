@@ -43,6 +43,8 @@ TEST(DataFolderTest, DefaultFollowsXdgDataHomeThenHome) {
 TEST(DataFolderTest, UnusableFolderGivesAnErrorNamingIt) {
     EngineTests::TempFolder temp;
     EngineTests::WriteFile(temp / "file", "not a folder");
+    std::filesystem::create_symlink(temp / "loop-b", temp / "loop-a");
+    std::filesystem::create_symlink(temp / "loop-a", temp / "loop-b");
     struct Case {
         std::string dir;
         std::string expected;
@@ -55,6 +57,8 @@ TEST(DataFolderTest, UnusableFolderGivesAnErrorNamingIt) {
         // Nobody, not even root, can create files in /proc.
         {"/proc", "the data folder /proc is not writable: "},
         {"", "empty path"},
+        {(temp / "loop-a").string(), "cannot reach the data folder " + (temp / "loop-a").string() + ": "},
+        {(temp / "loop-a/sub").string(), " data folder " + (temp / "loop-a/sub").string() + ": "},
     };
     for (const auto& c : cases) {
         std::string error;

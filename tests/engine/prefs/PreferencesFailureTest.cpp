@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <set>
 
 #include "engine/prefs/PreferencesStore.h"
+#include "tests/engine/prefs/ChildProcess.h"
 #include "tests/engine/prefs/TempFolder.h"
 
 using Engine::PreferencesStore;
@@ -26,6 +29,38 @@ void RunSql(const std::filesystem::path& file, const std::string& sql) {
         << (message ? message : "");
     sqlite3_free(message);
     sqlite3_close(db);
+}
+
+// Runs `sql` in a process that ends without closing the database, so that its commits stay in the
+// write-ahead log beside the file, as after a kill.
+void RunSqlAndVanish(const std::filesystem::path& file, const std::string& sql) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) _exit(3);
+        const std::string all = "PRAGMA journal_mode = WAL;" + sql;
+        _exit(sqlite3_exec(db, all.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+}
+
+// Our own store holding a value long enough to need overflow pages, then cut by `bytes` at its end.
+void OurStoreCutShort(const std::filesystem::path& file, std::uintmax_t bytes) {
+    {
+        std::string error;
+        auto store = PreferencesStore::Open(file, error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(store->SetString("savedGame", std::string(20000, 'g')));
+    }
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - bytes);
+}
+
+std::string OurMark() {
+    return "PRAGMA application_id = " + std::to_string(PreferencesStore::ApplicationId) + ";";
 }
 
 class PreferencesFailureTest : public ::testing::Test {
@@ -91,6 +126,56 @@ TEST_F(PreferencesFailureTest, WriteBlockedByAnotherConnectionIsReportedThenReco
     EXPECT_EQ(store->GetInt("kept"), 3);
 }
 
+// The disk fills up in the middle of a write: the write fails and says so, the value before it stays (in
+// memory and in the file), and the store takes the next write that fits.
+TEST_F(PreferencesFailureTest, AWriteOnAFullDiskFailsAndLeavesThePreviousValue) {
+    {
+        std::string error;
+        auto store = PreferencesStore::Open(file, error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(store->SetString("savedGame", "turn 12"));
+    }
+    const int code = EngineTests::RunInChild([&] {
+        std::string error;
+        auto store = PreferencesStore::Open(file, error);
+        if (!store) return 10;
+        if (!EngineTests::LimitFileSize(4 * 4096)) return 11;
+        int reports = 0;
+        store->SetErrorHandler([&](const std::string&) { ++reports; });
+        if (store->SetString("savedGame", std::string(100000, 's'))) return 12;
+        if (reports != 1 || store->LastError().find("savedGame") == std::string::npos) return 13;
+        if (store->GetString("savedGame") != "turn 12") return 14;
+        if (!store->SetInt("kept", 2)) return 15;
+        return 0;
+    });
+    ASSERT_EQ(code, 0);
+    std::string error;
+    auto store = PreferencesStore::Open(file, error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(store->GetString("savedGame"), "turn 12");
+    EXPECT_EQ(store->GetInt("kept"), 2);
+}
+
+// SQLite would open a file it may not write read-only without a word; the game would then lose every
+// write of the session. It is refused at the start instead.
+TEST_F(PreferencesFailureTest, AFileThatCannotBeWrittenIsRefusedAtTheStart) {
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const std::string before = EngineTests::ReadFile(file);
+    const int code = EngineTests::RunInChild([&] {
+        if (!EngineTests::WithoutRootRights()) return 10;
+        std::string error;
+        if (PreferencesStore::Open(file, error)) return 11;
+        if (error.find("cannot write preferences file " + file.string() + ": it is read-only") != 0) return 12;
+        // A tool that only looks may still read it.
+        auto viewer = PreferencesStore::Open(file, PreferencesStore::Options{.readOnly = true}, error);
+        return viewer && viewer->GetInt("kept") == 1 ? 0 : 13;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(EngineTests::ReadFile(file), before);
+}
+
 struct RefusedFile {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
@@ -113,6 +198,23 @@ TEST(PreferencesRefusalTest, FileThatIsNotOurDatabaseIsRefusedAndLeftUntouched) 
                            "; CREATE TABLE preferences (name, data, owner)");
          },
          "unexpected layout"},
+        // INSERT OR REPLACE would then add a row per write, and two readers could see different values.
+        {"preferences table without a primary key",
+         [](auto& f) { RunSql(f, OurMark() + "CREATE TABLE preferences (key TEXT, value)"); },
+         "unexpected layout"},
+        {"unmarked preferences table without a primary key",
+         [](auto& f) { RunSql(f, "CREATE TABLE preferences (key TEXT NOT NULL, value NOT NULL)"); },
+         "unexpected layout"},
+        {"a preferences table among another program's tables",
+         [](auto& f) { RunSql(f, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value); CREATE TABLE scores (n)"); },
+         "other tables beside a preferences table: scores"},
+        {"another program's database with commits still in its log",
+         [](auto& f) { RunSqlAndVanish(f, "CREATE TABLE scores (n); INSERT INTO scores VALUES (1);"); },
+         "another program"},
+        {"our store cut short by a few bytes", [](auto& f) { OurStoreCutShort(f, 100); },
+         "are not a whole number of its 4096-byte pages"},
+        {"our store cut short by a page", [](auto& f) { OurStoreCutShort(f, 4096); },
+         "cut short: "},
         {"newer schema",
          [](auto& f) {
              RunSql(f, "PRAGMA application_id = " + std::to_string(PreferencesStore::ApplicationId) +
@@ -138,6 +240,7 @@ TEST(PreferencesRefusalTest, FileThatIsNotOurDatabaseIsRefusedAndLeftUntouched) 
         const auto file = folder / "prefs.sqlite3";
         c.make(file);
         const std::string before = EngineTests::ReadFile(file);
+        const std::string logBefore = EngineTests::ReadFile(file.string() + "-wal");
         const auto listingBefore = Listing(folder.Path());
 
         std::string error;
@@ -146,6 +249,7 @@ TEST(PreferencesRefusalTest, FileThatIsNotOurDatabaseIsRefusedAndLeftUntouched) 
             << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(EngineTests::ReadFile(file), before);
+        EXPECT_EQ(EngineTests::ReadFile(file.string() + "-wal"), logBefore) << "nothing was checkpointed";
         EXPECT_EQ(Listing(folder.Path()), listingBefore) << "no journal or other file was left beside it";
     }
 }

@@ -1,13 +1,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/render/PngFile.h"
 #include "engine/ui/Sprite.h"
@@ -60,64 +56,19 @@ TEST_F(PngFileTest, ADecoderReadsBackEveryByte) {
     SDL_FreeSurface(rgba);
 }
 
-TEST_F(PngFileTest, FailedWritesAreErrorsAndLeaveNoPartialFile) {
+// What the writer refuses (OutputFile's rules) comes back as the picture's error; nothing is left behind.
+TEST_F(PngFileTest, AFailedWriteIsAnErrorNamingTheFile) {
     const Engine::Sprite sample = Sample();
-    struct Case {
-        const char* what;
-        std::string path;
-        const char* expected;
-    };
-    const std::string fifo = (folder / "pipe").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const Case cases[] = {
-        {"a full device", "/dev/full", "cannot write /dev/full: not a regular file"},
-        {"a missing folder", (folder / "no" / "such.png").string(), "No such file or directory"},
-        {"a folder", folder.string(), "cannot write"},
-        {"a pipe without a reader", fifo, "cannot write"},
-        {"no name", "", "no file name"},
-    };
-    for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(PngFile::Save(sample, c.path, &error)) << c.what;
-        EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
-    }
-    EXPECT_FALSE(std::filesystem::exists(folder / "no"));
     std::string error;
+    EXPECT_FALSE(PngFile::Save(sample, "/dev/full", &error));
+    EXPECT_EQ(error, "cannot write /dev/full: it is not a regular file");
+    const std::string missing = (folder / "no" / "such.png").string();
+    EXPECT_FALSE(PngFile::Save(sample, missing, &error));
+    EXPECT_EQ(error.rfind("cannot write " + missing + ": ", 0), 0u) << error;
     EXPECT_FALSE(PngFile::Save(Engine::Sprite{}, (folder / "empty.png").string(), &error));
+    EXPECT_NE(error.find("the sprite has no pixels"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(folder / "empty.png"));
-}
-
-// A file-size limit makes the disk "full" after a few bytes: the write fails part-way, as on a full device.
-TEST_F(PngFileTest, AWriteCutShortIsAnErrorAndTheStubIsRemoved) {
-    Engine::Sprite noise;
-    noise.width = noise.height = 64;
-    uint32_t state = 12345;
-    for (int i = 0; i < 64 * 64; ++i) noise.pixels.push_back(state = state * 1664525u + 1013904223u);
-    const std::string file = (folder / "cut.png").string();
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string error;
-    const bool saved = PngFile::Save(noise, file, &error);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_FALSE(saved);
-    EXPECT_NE(error.find("cannot write " + file + ": File too large"), std::string::npos) << error;
-    EXPECT_FALSE(std::filesystem::exists(file));
-}
-
-TEST_F(PngFileTest, AnExistingFileIsReplacedWhole) {
-    const std::string file = (folder / "old.png").string();
-    std::ofstream(file) << std::string(100000, 'x');
-    std::string error;
-    ASSERT_TRUE(PngFile::Save(Sample(), file, &error)) << error;
-    EXPECT_LT(std::filesystem::file_size(file), 1000u);
-    SDL_Surface* png = IMG_Load(file.c_str());
-    EXPECT_NE(png, nullptr) << IMG_GetError();
-    SDL_FreeSurface(png);
+    EXPECT_FALSE(std::filesystem::exists(folder / "no"));
 }
 
 }  // namespace

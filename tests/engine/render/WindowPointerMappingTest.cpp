@@ -60,10 +60,10 @@ TEST(WindowPointerMappingTest, SizesAreReadStrictly) {
         int w, h;
     };
     const Case cases[] = {
-        {"540x960", true, 540, 960}, {"1920X1080", true, 1920, 1080}, {"540", false, 0, 0},
+        {"540x960", true, 540, 960}, {"1920x1080", true, 1920, 1080}, {"540", false, 0, 0},
         {"x960", false, 0, 0},       {"540x", false, 0, 0},           {"540x960x2", false, 0, 0},
         {"-540x960", false, 0, 0},   {"50x50", false, 0, 0},          {"99999x960", false, 0, 0},
-        {" 540x960", false, 0, 0},   {"540x96O", false, 0, 0},
+        {" 540x960", false, 0, 0},   {"540x96O", false, 0, 0},        {"540X960", false, 0, 0},
     };
     for (const Case& c : cases) {
         Engine::PixelSize size;

@@ -89,6 +89,15 @@ TEST(AutomationCommandsTest, InspectPrefersTheActiveOfTwoObjectsWithOneName) {
     EXPECT_EQ(s.Lines().back()["rect"]["width"], 20);
 }
 
+TEST(AutomationCommandsTest, InspectOfAnUnknownNameAnswersNotFoundAndTheRunGoesOn) {
+    ButtonScene s;
+    EXPECT_EQ(s.Run("inspect Nobody\ninspect PlayButton\n"), Outcome::EndOfInput) << s.out.str();
+    auto lines = s.Lines();
+    ASSERT_EQ(lines.size(), 2u) << s.out.str();
+    EXPECT_EQ(lines[0], json::parse(R"({"found": false})"));
+    EXPECT_EQ(lines[1]["name"], "PlayButton");
+}
+
 TEST(AutomationCommandsTest, PrefsCommandsWriteAndReadTheStore) {
     EngineTests::TempFolder folder;
     std::string error;

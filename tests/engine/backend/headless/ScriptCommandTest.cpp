@@ -63,6 +63,25 @@ TEST(ScriptCommandTest, SplitsWordsQuotedArgumentsAndComments) {
     }
 }
 
+TEST(ScriptCommandTest, LineThatIsNotUtf8IsMalformedAndShowsTheByte) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"\xff", "byte \\xFF at column 1"},
+        {"wait \xc3", "byte \\xC3 at column 6"},
+        {"inspect \"caf\xe9\"", "byte \\xE9 at column 13"},
+        {"set-pref k string \xc0\xaf", "byte \\xC0 at column 19"},  // an overlong '/'
+    };
+    for (const auto& [line, fragment] : cases) {
+        ScriptCommand command;
+        std::string error;
+        ASSERT_EQ(ScriptCommand::Parse(line, command, error), Status::Malformed) << fragment;
+        EXPECT_NE(error.find("not UTF-8 text: " + fragment), std::string::npos) << error;
+    }
+    ScriptCommand command;
+    std::string error;
+    EXPECT_EQ(ScriptCommand::Parse("inspect \"Caf\xc3\xa9 \xe2\x82\xac\"", command, error), Status::Command)
+        << error;
+}
+
 TEST(ScriptCommandTest, TypedArgumentsRefuseWhatTheyCannotTake) {
     auto command = [](std::vector<std::string> args) { return ScriptCommand("x", std::move(args)); };
     EXPECT_DOUBLE_EQ(command({"2.5"}).Number(0, "S"), 2.5);
@@ -85,6 +104,12 @@ TEST(ScriptCommandTest, TypedArgumentsRefuseWhatTheyCannotTake) {
     } catch (const CommandError& e) {
         EXPECT_TRUE(e.AboutArguments());
         EXPECT_STREQ(e.what(), "N must be an integer, not \"many\"");
+    }
+    try {
+        command({"\xff\x01"}).Number(0, "S");
+        FAIL();
+    } catch (const CommandError& e) {
+        EXPECT_STREQ(e.what(), "S must be a number, not \"\\xFF\\u0001\"");
     }
 }
 

@@ -1,0 +1,33 @@
+#include "src/scene/SceneComponentTypes.h"
+
+#include "engine/scenefile/ComponentTypeRegistry.h"
+#include "engine/scenefile/EngineComponentTypes.h"
+#include "src/feedback/AudioController.h"
+#include "src/feedback/UIFeedback.h"
+#include "src/game/GameComponentTypes.h"
+#include "src/profile/ProfileComponentTypes.h"
+#include "src/profile/ProfileManager.h"
+#include "src/scene/BoardPanelFitter.h"
+#include "src/scene/GameModeLabel.h"
+#include "src/themes/ThemeComponentTypes.h"
+#include "src/themes/ThemeManager.h"
+#include "src/ui/UIComponentTypes.h"
+
+#include "engine/ui/Text.h"
+namespace Tilvane {
+
+void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
+    Engine::RegisterEngineComponentTypes(registry);
+    RegisterGameComponentTypes(registry);
+    RegisterUIComponentTypes(registry);
+    RegisterProfileComponentTypes(registry);
+    RegisterThemeComponentTypes(registry);
+    registry.Add<AudioController>("AudioController");
+    registry.Add<UIFeedback>("UIFeedback");
+    registry.Add<ProfileManager>("ProfileManager");
+    registry.Add<ThemeManager>("ThemeManager");
+    registry.Add<BoardPanelFitter>("BoardPanelFitter").Field("margin", &BoardPanelFitter::margin);
+    registry.Add<GameModeLabel>("GameModeLabel").Field("txtMode", &GameModeLabel::txtMode);
+}
+
+}  // namespace Tilvane
