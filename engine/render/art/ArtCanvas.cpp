@@ -1,6 +1,7 @@
 #include "engine/render/art/ArtCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -61,7 +62,7 @@ void Soften(cairo_surface_t* mask, float softness) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             data[y * stride + x] = static_cast<unsigned char>(
-                std::clamp(std::lround(values[static_cast<size_t>(y) * w + x]), 0L, 255L));
+                std::clamp(values[static_cast<size_t>(y) * w + x] + 0.5f, 0.0f, 255.0f));
     cairo_surface_mark_dirty(mask);
 }
 
@@ -197,6 +198,12 @@ void ArtCanvas::CopyTo(Sprite& sprite) const {
     sprite.height = height_;
     sprite.pixels.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
     auto* out = reinterpret_cast<uint8_t*>(sprite.pixels.data());
+    // 255 / alpha in 16.16 fixed point, so that un-premultiplying is a multiply instead of three divisions.
+    static const auto kUnpremultiply = [] {
+        std::array<uint32_t, 256> table{};
+        for (uint32_t a = 1; a < 256; ++a) table[a] = (255u << 16) / a;
+        return table;
+    }();
     for (int y = 0; y < height_; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < width_; ++x, out += 4) {
@@ -204,8 +211,9 @@ void ArtCanvas::CopyTo(Sprite& sprite) const {
             const uint32_t p = row[x];
             const uint32_t a = p >> 24;
             if (a == 0) continue;
-            auto straight = [a](uint32_t c) {
-                return static_cast<uint8_t>(std::min(255u, (c * 255 + a / 2) / a));
+            const uint32_t scale = kUnpremultiply[a];
+            auto straight = [scale](uint32_t c) {
+                return static_cast<uint8_t>(std::min(255u, (c * scale + 0x8000) >> 16));
             };
             out[0] = straight((p >> 16) & 0xff);
             out[1] = straight((p >> 8) & 0xff);
