@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,12 +13,6 @@
 
 namespace Tilvane::Testing {
 namespace {
-
-/// A pixel of a PNG file as colour in 0..1.
-Engine::Color PngPixel(SDL_Surface* rgba, int x, int y) {
-    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-}
 
 bool Near(Engine::Color a, Engine::Color b, float tolerance = 0.04f) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
@@ -51,11 +44,8 @@ TEST_F(ThemeScreenshotTest, EachThemePaintsTheGameScreenInItsOwnColours) {
         const std::string file = (folder / (theme.themeName + ".png")).string();
         std::string why;
         ASSERT_TRUE(Engine::Screenshot(*scene, 540, 960, file, &why)) << why;
-        SDL_Surface* png = IMG_Load(file.c_str());
-        ASSERT_NE(png, nullptr) << IMG_GetError();
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(png);
-        ASSERT_NE(rgba, nullptr);
+        const Engine::Sprite png = EngineTests::ReadPng(file);
+        ASSERT_EQ(png.width, 540);
         const UITheme& u = *theme.uiTheme;
         auto middle = [&](const char* tag) {
             const Engine::Sprite& s = *u.FindSprite(tag);
@@ -76,12 +66,11 @@ TEST_F(ThemeScreenshotTest, EachThemePaintsTheGameScreenInItsOwnColours) {
             {"tray slot", 34, 714, middle("TraySlot")},
         };
         for (const Spot& s : spots) {
-            const Engine::Color shown = PngPixel(rgba, s.x, s.y);
+            const Engine::Color shown = EngineTests::PixelAt(png, s.x, s.y);
             EXPECT_TRUE(Near(shown, s.expected, 0.05f))
                 << theme.themeName << " " << s.what << ": shows " << Text(shown) << ", the theme paints "
                 << Text(s.expected);
         }
-        SDL_FreeSurface(rgba);
     }
 }
 

@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +6,7 @@
 
 #include "engine/render/PngFile.h"
 #include "engine/ui/Sprite.h"
+#include "tests/engine/render/art/SpritePixels.h"
 
 namespace EngineTests {
 namespace {
@@ -42,18 +42,10 @@ TEST_F(PngFileTest, ADecoderReadsBackEveryByte) {
     const std::string file = (folder / "sample.png").string();
     std::string error;
     ASSERT_TRUE(PngFile::Save(sample, file, &error)) << error;
-    SDL_Surface* png = IMG_Load(file.c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(png);
-    ASSERT_NE(rgba, nullptr);
-    ASSERT_EQ(rgba->w, 3);
-    ASSERT_EQ(rgba->h, 2);
-    for (int y = 0; y < 2; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        EXPECT_EQ(std::memcmp(row, &sample.pixels[static_cast<size_t>(y) * 3], 12), 0) << "row " << y;
-    }
-    SDL_FreeSurface(rgba);
+    const Engine::Sprite png = EngineTests::ReadPng(file);
+    EXPECT_EQ(png.width, 3);
+    EXPECT_EQ(png.height, 2);
+    EXPECT_EQ(png.pixels, sample.pixels);
 }
 
 // What the writer refuses (OutputFile's rules) comes back as the picture's error; nothing is left behind.

@@ -1,5 +1,9 @@
 #pragma once
+#include <SDL_image.h>
+
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
@@ -21,6 +25,24 @@ inline int AlphaAt(const Engine::Sprite& s, int x, int y) {
 inline float Brightness(const Engine::Sprite& s, int x, int y) {
     const Engine::Color c = PixelAt(s, x, y);
     return (c.r + c.g + c.b) / 3;
+}
+
+/// A PNG file decoded into a sprite's straight RGBA pixels (no pixels when it cannot be read).
+inline Engine::Sprite ReadPng(const std::string& file) {
+    Engine::Sprite picture;
+    SDL_Surface* png = IMG_Load(file.c_str());
+    SDL_Surface* rgba = png ? SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (rgba) {
+        picture.width = rgba->w, picture.height = rgba->h;
+        picture.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(&picture.pixels[static_cast<size_t>(y) * rgba->w],
+                        static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                        static_cast<size_t>(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+    return picture;
 }
 
 }  // namespace EngineTests
