@@ -5,6 +5,7 @@
 #include "src/feedback/AudioController.h"
 #include "src/feedback/UIFeedback.h"
 #include "src/game/GameComponentTypes.h"
+#include "src/localization/LocalizationComponentTypes.h"
 #include "src/profile/ProfileComponentTypes.h"
 #include "src/profile/ProfileManager.h"
 #include "src/scene/BoardPanelFitter.h"
@@ -20,6 +21,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     Engine::RegisterEngineComponentTypes(registry);
     RegisterGameComponentTypes(registry);
     RegisterUIComponentTypes(registry);
+    Localization::RegisterLocalizationComponentTypes(registry);
     RegisterProfileComponentTypes(registry);
     RegisterThemeComponentTypes(registry);
     registry.Add<AudioController>("AudioController");

@@ -10,9 +10,11 @@
 #include "src/game/GamePlaySettingsLoader.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/InputManager.h"
+#include "src/profile/ProfileManager.h"
 #include "src/ui/CommonDialogueInfo.h"
 #include "src/ui/HomeScreen.h"
 #include "src/ui/PressGuard.h"
+#include "src/ui/ReviewAppScreen.h"
 #include "src/ui/TipView.h"
 #include "src/ui/UIExtentions.h"
 #include "src/ui/UiText.h"
@@ -221,6 +223,32 @@ void UIController::ShowTimeModeTip2() {
 }
 
 void UIController::ShowBombPlaceTip() { ShowTipWithTextIdAtPosition({0, 520}, {0.5f, 0}, "txtBombTip", 4.5f); }
+
+namespace {
+
+bool ReviewDue(bool offered, const std::vector<int>& numbers, int n) {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile || !offered) return false;
+    if (Engine::PlayerPrefs::HasKey(ReviewAppScreen::kAppRated) && profile->GetAppSettings().neverShowReviewPopupIfRated)
+        return false;
+    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
+}  // namespace
+
+void UIController::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile || holdLaunchPopups) return;
+    const bool offered = profile->GetAppSettings().showReviewPopupOnLaunch;
+    if (ReviewDue(offered, profile->appLaunchReviewSessions, currentSessionCount)) ShowReviewPopup();
+}
+
+void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile) return;
+    const bool offered = profile->GetAppSettings().showReviewPopupOnGameOver;
+    if (ReviewDue(offered, profile->gameOverReviewSessions, currentGameOver)) ShowReviewPopup();
+}
 
 void UIController::ShowMessage(const std::string& title, const std::string& message) {
     Engine::Ref<UIController> self(this);

@@ -63,6 +63,10 @@ public:
     void ShowTimeModeTip2();
     void ShowBombPlaceTip();
 
+    // Review offers: at the listed session and game-over numbers, until the player has rated.
+    void CheckForReviewAppPopupOnLauch(int currentSessionCount);
+    void CheckForReviewAppPopupOnGameOver(int currentGameOver);
+
     void ShowMessage(const std::string& title, const std::string& message);
 
     // The gems balance button, shown while a window that deals in gems is open.
