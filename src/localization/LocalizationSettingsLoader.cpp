@@ -1,56 +1,13 @@
 #include "src/localization/LocalizationSettingsLoader.h"
 
-#include <climits>
-
 #include "engine/assets/AssetLoader.h"
+#include "src/utils/JsonFieldReader.h"
 
 namespace Tilvane::Localization {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// Reads typed fields of one object, keeping the first fault with the path of its field.
-class Fields {
-public:
-    Fields(const Json& object, std::string path, std::string& error)
-        : object_(object), path_(std::move(path)), error_(error) {}
-
-    void Bool(const char* key, bool& out) {
-        const Json* v = Find(key);
-        if (v && v->is_boolean())
-            out = v->get<bool>();
-        else if (v)
-            Fail(key, "must be true or false");
-    }
-    void Int(const char* key, int& out) {
-        const Json* v = Find(key);
-        if (!v) return;
-        if (v->is_number_integer() && v->get<int64_t>() >= INT_MIN && v->get<int64_t>() <= INT_MAX)
-            out = static_cast<int>(v->get<int64_t>());
-        else
-            Fail(key, "must be a whole number");
-    }
-    void String(const char* key, std::string& out) {
-        const Json* v = Find(key);
-        if (v && v->is_string())
-            out = v->get<std::string>();
-        else if (v)
-            Fail(key, "must be a text");
-    }
-    const Json* Find(const char* key) const {
-        auto it = object_.find(key);
-        return it == object_.end() || it->is_null() ? nullptr : &*it;
-    }
-    void Fail(const std::string& key, const std::string& what) {
-        if (error_.empty()) error_ = (path_.empty() ? key : path_ + "." + key) + " " + what;
-    }
-
-private:
-    const Json& object_;
-    std::string path_;
-    std::string& error_;
-};
 
 // One character: one code point of one to four bytes, and not a digit or a sign that would misread.
 bool IsSeparator(const std::string& s) {
@@ -70,7 +27,7 @@ void ReadLanguage(const Json& object, const std::string& path, LocalizedLanguage
         if (error.empty()) error = path + " must be an object";
         return;
     }
-    Fields f(object, path, error);
+    Utils::JsonFieldReader f(object, path, error);
     f.String("languageName", language.languageName);
     f.Bool("isLanguageEnabled", language.isLanguageEnabled);
     f.String("langaugeDisplayName", language.langaugeDisplayName);
@@ -101,7 +58,7 @@ LocalizationSettingsLoader::Result LocalizationSettingsLoader::Parse(const Json&
     if (!document.is_object()) return {nullptr, file + ": must hold one object"};
     auto settings = std::make_shared<LocalizationSettings>();
     std::string error;
-    Fields f(document, "", error);
+    Utils::JsonFieldReader f(document, "", error);
     f.Bool("useLocalization", settings->useLocalization);
     f.Int("defaultLangauge", settings->defaultLangauge);
     f.Bool("localizeToSystemDetectedLanguage", settings->localizeToSystemDetectedLanguage);
