@@ -10,6 +10,7 @@
 #include "src/profile/ProfileManager.h"
 #include "src/scene/BoardPanelFitter.h"
 #include "src/scene/GameModeLabel.h"
+#include "src/themes/ThemeComponentTypes.h"
 #include "src/themes/ThemeManager.h"
 #include "src/ui/UIComponentTypes.h"
 
@@ -22,6 +23,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterUIComponentTypes(registry);
     Localization::RegisterLocalizationComponentTypes(registry);
     RegisterProfileComponentTypes(registry);
+    RegisterThemeComponentTypes(registry);
     registry.Add<AudioController>("AudioController");
     registry.Add<UIFeedback>("UIFeedback");
     registry.Add<ProfileManager>("ProfileManager");
