@@ -18,8 +18,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Screen.h"
-#include "src/game/GameProgressTracker.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/GameProgressTracker.h"
 #include "src/game/ProgressDataJson.h"
 
 namespace {
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     options.headless = true;
     options.mode = "Classic";
     std::string error;
-    session = App::AppSession::Launch(options, dataFolder / "prefs.sqlite3", std::make_unique<App::TilvaneHost>(),
-                                      error);
+    session = App::AppSession::Launch(options, dataFolder / "prefs.sqlite3",
+                                      std::make_unique<App::TilvaneHost>(), error);
     if (!session) abort();
     std::atexit(EndSession);
     return 0;
