@@ -11,6 +11,8 @@
 #include "src/game/GamePlayUI.h"
 #include "src/game/InputManager.h"
 #include "src/profile/ProfileManager.h"
+#include "src/profile/RewardAddAnimation.h"
+#include "src/profile/SessionManager.h"
 #include "src/ui/CommonDialogueInfo.h"
 #include "src/ui/HomeScreen.h"
 #include "src/ui/PressGuard.h"
@@ -42,6 +44,14 @@ void UIController::Start() {
     // A run that entered a game at launch has its screen on the stack already.
     if (screenStack.empty()) UIExtentions::Activate(ObjectOf(homeScreen.Get()), true);
 }
+
+void UIController::OnEnable() {
+    sessionUpdated_ = SessionManager::OnSessionUpdatedEvent.Subscribe([this](SessionInfo info) { OnSessionUpdated(info); });
+}
+
+void UIController::OnDisable() { sessionUpdated_.Reset(); }
+
+void UIController::OnSessionUpdated(SessionInfo info) { CheckForReviewAppPopupOnLauch(info.currentSessionCount); }
 
 void UIController::Update(float) {
     // The gate is asked only when the key went down, and before the stack is looked at.
@@ -268,6 +278,14 @@ void UIController::EnableCurrencyBalanceButton() {
 
 void UIController::DisableCurrencyBalanceButton() {
     if (currencyBalanceButton) currencyBalanceButton->SetActive(false);
+}
+
+void UIController::PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay) {
+    Engine::SceneObject* parent = RuntimeEffectSpawnParent ? RuntimeEffectSpawnParent->GetSceneObject() : nullptr;
+    RewardAddAnimation* animation = RewardAddAnimation::Spawn(parent);
+    if (!animation) return;
+    animation->GetTransform()->SetPosition(position);
+    animation->PlayGemsBalanceUpdateAnimation(ShopButtonGemsIcon ? ShopButtonGemsIcon->Position() : position, delay);
 }
 
 }  // namespace Tilvane

@@ -16,6 +16,10 @@ std::string UiText(const std::string& tag) {
         {"txtTimeTip2", "Every line you clear adds time."},
         {"txtBombTip", "Clear the bomb's row or column before its counter reaches zero!"},
         {"txtGems_FR", "+{0} Gems"},
+        {"txtDay_FR", "Day {0}"},
+        {"txtTutorial1", "Drag a shape into the highlighted column."},
+        {"txtTutorial2", "Fill the whole column to clear it."},
+        {"txtTutorial3", "Well done! Now fill the row to clear it."},
     };
     auto it = kEnglish.find(tag);
     return it == kEnglish.end() ? std::string() : it->second;
