@@ -15,7 +15,7 @@ class ScreenButtonsTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         Engine::Browser::ClearOpenedUrls();
-        ASSERT_EQ(Launch(std::nullopt), "");
+        ASSERT_EQ(LaunchHome(), "");
         Run("frames 1\n");
     }
     void TearDown() override {
@@ -40,7 +40,7 @@ TEST_F(ScreenButtonsTest, TogglesFlipTheStoredFlagsAndEveryToggleOfAKindFollows)
 
     // Read back after a relaunch on the same store.
     TearDown();
-    ASSERT_EQ(Launch(std::nullopt), "");
+    ASSERT_EQ(LaunchHome(), "");
     Run("frames 1\npress BtnSettings\nwait 0.5\n");
     EXPECT_EQ(Sprite("SoundRow/Toggle"), "toggle_off");
     EXPECT_EQ(Sprite("MusicRow/Toggle"), "toggle_off");
