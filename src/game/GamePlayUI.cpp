@@ -10,6 +10,7 @@
 #include "src/game/InputManager.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/TimeModeProgresssBar.h"
+#include "src/ui/UIController.h"
 
 namespace Tilvane {
 
@@ -87,7 +88,8 @@ void GamePlayUI::ResumeRestoredGame() {
 }
 
 void GamePlayUI::ShowInitialTip() {
-    // The time-mode tips belong to the screen stack, which shows them when it exists.
+    if (currentGameMode != GameMode::Timed) return;
+    if (UIController* ui = UIController::Instance()) ui->ShowTimeModeTip();
 }
 
 void GamePlayUI::OnShapePlaced() { OnShapePlacedEvent.Raise(); }

@@ -11,10 +11,10 @@
 #include "src/game/InputManager.h"
 #include "src/profile/AppSettingsLoader.h"
 #include "src/scene/SceneComponentTypes.h"
+#include "src/themes/ThemeAssets.h"
+#include "src/ui/HomeScreen.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIExtentions.h"
-
-#include "src/ui/HomeScreen.h"
 namespace Tilvane {
 
 const Engine::ComponentTypeRegistry& TilvaneScene::ComponentTypes() {
@@ -27,7 +27,8 @@ const Engine::ComponentTypeRegistry& TilvaneScene::ComponentTypes() {
 }
 
 std::string TilvaneScene::Build(Engine::Scene& scene) {
-    if (Engine::Camera* camera = Engine::Camera::Main()) camera->SetBackgroundColor({0.051f, 0.078f, 0.192f, 1});
+    if (Engine::Camera* camera = Engine::Camera::Main())
+        camera->SetBackgroundColor({0.051f, 0.078f, 0.192f, 1});
     // Every launch starts with the gate open, also a scripted relaunch after a game that closed it.
     InputManager::isTouchAvailable = true;
     UIController::holdLaunchPopups = false;
@@ -42,7 +43,15 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     AppSettingsLoader::Result appSettings = AppSettingsLoader::LoadShared();
     if (!appSettings.Ok()) return appSettings.error;
 
-    Engine::WindowLoader::Result loaded = Engine::WindowLoader(scene, ComponentTypes()).Load(kSceneFile, nullptr);
+    // Every window is painted from the theme: the theme assets are read (and their sprites generated) here,
+    // so that a broken one stops the game before any window is built.
+    ThemeAssets::SettingsResult themes = ThemeAssets::LoadSettings();
+    if (!themes.Ok()) return themes.error;
+    ThemeAssets::ThemeResult fixedTheme = ThemeAssets::LoadTheme(ThemeAssets::kDefaultThemeAsset);
+    if (!fixedTheme.Ok()) return fixedTheme.error;
+
+    Engine::WindowLoader::Result loaded =
+        Engine::WindowLoader(scene, ComponentTypes()).Load(kSceneFile, nullptr);
     return loaded.error;
 }
 
