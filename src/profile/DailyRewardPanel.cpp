@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "src/profile/CurrencyManager.h"
 #include "src/profile/DailyRewardManager.h"
+#include "src/themes/ThemeManager.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UiText.h"
 
@@ -36,6 +37,10 @@ void DailyRewardPanel::SetReward(int day, int currentRewardDay, int reward) {
     } else {
         Show(imgCheckmark, true);
         Show(imgCollectedBorder, true);
+        if (ThemeManager* theme = ThemeManager::Instance()) {
+            if (imgCheckmark) imgCheckmark->SetColor(theme->GetThemeColorWithTag("DCReward"));
+            if (imgCollectedBorder) imgCollectedBorder->SetColor(theme->GetThemeColorWithTag("DCCollectBorder"));
+        }
         if (day < currentRewardDay) {
             if (group) group->SetAlpha(kEarlierDayAlpha);
         } else {

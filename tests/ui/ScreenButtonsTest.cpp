@@ -15,13 +15,8 @@ class ScreenButtonsTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         Engine::Browser::ClearOpenedUrls();
-<<<<<<< HEAD
         ASSERT_EQ(LaunchHome(), "");
-        Run("frames 1\n");
-=======
-        ASSERT_EQ(Launch(std::nullopt), "");
         Run("wait 0.2\n");  // past the languages' delayed start, so that texts set in code are there
->>>>>>> main
     }
     void TearDown() override {
         GameSceneFixture::TearDown();
