@@ -17,7 +17,9 @@ TEST(SelectRatingStarsTest, AStarNamedBeyondTheRowIsIgnored) {
     auto* review = row->AddComponent<ReviewAppScreen>();
     auto* stars = row->AddComponent<SelectRatingStars>();
     stars->reviewAppScreen = review;
-    Engine::Sprite empty{"star_left_empty"}, filled{"star_left_filled"};
+    Engine::Sprite empty, filled;
+    empty.name = "star_left_empty";
+    filled.name = "star_left_filled";
     stars->emptyLeftStarSprite = stars->emptyRightStarSprite = &empty;
     stars->filledLeftStarSprite = stars->filledRightStarSprite = &filled;
     for (auto [name, x] : {std::pair{"img-star-0", -200.0f}, {"img-star-1", -100.0f}, {"img-star-12", 100.0f},
