@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config clang libclang-rt-14-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev fonts-dejavu-core
     nlohmann-json3-dev libpugixml-dev libsqlite3-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
