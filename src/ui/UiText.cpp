@@ -15,6 +15,9 @@ std::string UiText(const std::string& tag) {
         {"txtTimeTip1", "Place shapes before the time runs out!"},
         {"txtTimeTip2", "Every line you clear adds time."},
         {"txtBombTip", "Clear the bomb's row or column before its counter reaches zero!"},
+        {"txtGameOver_gridfull", "No more moves!"},
+        {"txtGameOver_timeover", "Time's up!"},
+        {"txtGameOver_bombexplode", "The bomb went off!"},
     };
     auto it = kEnglish.find(tag);
     return it == kEnglish.end() ? std::string() : it->second;
