@@ -146,9 +146,10 @@ void GamePlayUI::OnGameOver() {
         CloseInputForEnding();
         return;
     }
+    // Opened first: filling the window may close the gate again for a while (the review question).
+    OpenInputForWindow();
     gameOver->SetGameData(currentGameOverReason, scoreManager ? scoreManager->GetScore() : 0, totalLinesCompleted,
                           currentGameMode);
-    OpenInputForWindow();
     UIExtentions::Activate(screen, true);
 }
 

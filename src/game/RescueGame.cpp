@@ -89,6 +89,15 @@ void RescueGame::ReattemptRescueWithGems() {
     PayAndSchedule();
 }
 
+void RescueGame::Update(float /*dt*/) {
+    if (!attemptedRescueWithGems) return;
+    UIController* ui = UIController::Instance();
+    if (ui && ui->shopScreen && ui->shopScreen->ActiveSelf()) return;
+    // Back from the shop: the gems bought there pay now; without enough the offer simply waits again.
+    ReattemptRescueWithGems();
+    attemptedRescueWithGems = false;
+}
+
 void RescueGame::ResumeGameWithRescue() {
     CancelInvoke(kResumeOperation);
     isRescueDone = true;

@@ -53,6 +53,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Pays on the player's return from the shop a payment found too few gems for.
+    void Update(float dt) override;
 
 private:
     /// Takes the price; on success flies the gems and schedules the rescue.
