@@ -12,12 +12,13 @@ public:
     /// kept.
     static std::string Load();
 
-    static constexpr const char* SpritesAsset = "art/sprites";
-    static constexpr const char* SoundsAsset = "sounds/sounds";
-
-private:
+    /// Each description alone, from the assets folder in use (AssetLoader::Root), into its library; empty on
+    /// success, else the message naming the file and nothing is added.
     static std::string LoadSprites();
     static std::string LoadSounds();
+
+    static constexpr const char* SpritesAsset = "art/sprites";
+    static constexpr const char* SoundsAsset = "sounds/sounds";
 };
 
 }  // namespace App

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
 
@@ -101,6 +102,9 @@ void RegisterGroupsAndCanvas(ComponentTypeRegistry& r) {
         .Setter("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
         .Setter("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
     r.Add<Canvas>("Canvas");
+    r.Add<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .Field("spacing", &VerticalLayoutGroup::spacing)
+        .Field("paddingTop", &VerticalLayoutGroup::paddingTop);
     r.Add<CanvasScaler>("CanvasScaler")
         .Setter("referenceResolution", &CanvasScaler::SetReferenceResolution)
         .Setter("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight);

@@ -15,6 +15,7 @@
 #include "src/game/InputManager.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/TimeModeProgresssBar.h"
+#include "src/ui/UIController.h"
 
 namespace Tilvane {
 

@@ -5,10 +5,12 @@
 #include "src/feedback/AudioController.h"
 #include "src/feedback/UIFeedback.h"
 #include "src/game/GameComponentTypes.h"
+#include "src/localization/LocalizationComponentTypes.h"
 #include "src/profile/ProfileComponentTypes.h"
 #include "src/profile/ProfileManager.h"
 #include "src/scene/BoardPanelFitter.h"
 #include "src/scene/GameModeLabel.h"
+#include "src/themes/ThemeComponentTypes.h"
 #include "src/themes/ThemeManager.h"
 #include "src/ui/UIComponentTypes.h"
 
@@ -19,7 +21,9 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     Engine::RegisterEngineComponentTypes(registry);
     RegisterGameComponentTypes(registry);
     RegisterUIComponentTypes(registry);
+    Localization::RegisterLocalizationComponentTypes(registry);
     RegisterProfileComponentTypes(registry);
+    RegisterThemeComponentTypes(registry);
     registry.Add<AudioController>("AudioController");
     registry.Add<UIFeedback>("UIFeedback");
     registry.Add<ProfileManager>("ProfileManager");

@@ -12,10 +12,10 @@
 #include "src/profile/AppSettingsLoader.h"
 #include "src/profile/RewardAddAnimation.h"
 #include "src/scene/SceneComponentTypes.h"
+#include "src/themes/ThemeAssets.h"
+#include "src/ui/HomeScreen.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIExtentions.h"
-
-#include "src/ui/HomeScreen.h"
 namespace Tilvane {
 
 const Engine::ComponentTypeRegistry& TilvaneScene::ComponentTypes() {
@@ -28,7 +28,8 @@ const Engine::ComponentTypeRegistry& TilvaneScene::ComponentTypes() {
 }
 
 std::string TilvaneScene::Build(Engine::Scene& scene) {
-    if (Engine::Camera* camera = Engine::Camera::Main()) camera->SetBackgroundColor({0.051f, 0.078f, 0.192f, 1});
+    if (Engine::Camera* camera = Engine::Camera::Main())
+        camera->SetBackgroundColor({0.051f, 0.078f, 0.192f, 1});
     // Every launch starts with the gate open, also a scripted relaunch after a game that closed it.
     InputManager::isTouchAvailable = true;
     UIController::holdLaunchPopups = false;
@@ -42,6 +43,13 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
 
     AppSettingsLoader::Result appSettings = AppSettingsLoader::LoadShared();
     if (!appSettings.Ok()) return appSettings.error;
+
+    // Every window is painted from the theme: the theme assets are read (and their sprites generated) here,
+    // so that a broken one stops the game before any window is built.
+    ThemeAssets::SettingsResult themes = ThemeAssets::LoadSettings();
+    if (!themes.Ok()) return themes.error;
+    ThemeAssets::ThemeResult fixedTheme = ThemeAssets::LoadTheme(ThemeAssets::kDefaultThemeAsset);
+    if (!fixedTheme.Ok()) return fixedTheme.error;
 
     Engine::WindowLoader loader(scene, ComponentTypes());
     // Templates copied at run time; their holder is never shown.

@@ -6,7 +6,15 @@
 #include "src/ui/CommonMessageScreen.h"
 #include "src/ui/DontDestroyOnLoad.h"
 #include "src/ui/HomeScreen.h"
+#include "src/ui/MusicButton.h"
+#include "src/ui/NotificationButton.h"
 #include "src/ui/OptionPanel.h"
+#include "src/ui/ReviewAppScreen.h"
+#include "src/ui/SelectRatingStars.h"
+#include "src/ui/SettingsScreen.h"
+#include "src/ui/ShopScreen.h"
+#include "src/ui/SoundButton.h"
+#include "src/ui/VibrationButton.h"
 #include "src/ui/SelectMode.h"
 #include "src/ui/SettingButton.h"
 #include "src/ui/ShopButton.h"
@@ -15,6 +23,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/game/GamePlayUI.h"
 namespace Tilvane {
@@ -90,6 +100,58 @@ void RegisterScreens(Engine::ComponentTypeRegistry& r) {
     r.Add<TipView>("TipView").Field("tipContent", &TipView::tipContent).Field("txtTip", &TipView::txtTip);
 }
 
+// The four toggles share one mechanism; each names its fields in its own words.
+template <class T>
+void RegisterToggle(Engine::ComponentTypeRegistry& r, const std::string& type, const std::string& button,
+                    const std::string& image, const std::string& on, const std::string& off) {
+    r.Add<T>(type)
+        .Field(button, &T::button)
+        .Field(image, &T::buttonImage)
+        .Field(on, &T::onSprite)
+        .Field(off, &T::offSprite);
+}
+
+void RegisterSettings(Engine::ComponentTypeRegistry& r) {
+    using S = SettingsScreen;
+    r.Add<S>("SettingsScreen")
+        .Field("dataSettingsOption", &S::dataSettingsOption)
+        .Field("supportButton", &S::supportButton)
+        .Field("vibrationToggleButton", &S::vibrationToggleButton)
+        .Field("selectLanguageButton", &S::selectLanguageButton)
+        .Field("txtVersion", &S::txtVersion)
+        .Handler("OnCloseButtonPressed", &S::OnCloseButtonPressed)
+        .Handler("OnSupportButtonPressed", &S::OnSupportButtonPressed)
+        .Handler("OnPrivacyPolicyButtonPressed", &S::OnPrivacyPolicyButtonPressed)
+        .Handler("OnDataSettingsButtonPressed", &S::OnDataSettingsButtonPressed)
+        .Handler("OnSelectLanguageButtonPressed", &S::OnSelectLanguageButtonPressed);
+    RegisterToggle<SoundButton>(r, "SoundButton", "btnSound", "btnSoundImage", "soundOnSprite", "soundOffSprite");
+    RegisterToggle<MusicButton>(r, "MusicButton", "btnMusic", "btnMusicImage", "musicOnSprite", "musicOffSprite");
+    RegisterToggle<VibrationButton>(r, "VibrationButton", "btnVibration", "btnVibrationImage", "VibrationOnSprite",
+                                    "VibrationOffSprite");
+    RegisterToggle<NotificationButton>(r, "NotificationButton", "btnNotification", "btnNotificationImage",
+                                       "notificationOnSprite", "notificationOffSprite");
+}
+
+void RegisterReviewAndShop(Engine::ComponentTypeRegistry& r) {
+    r.Add<ReviewAppScreen>("ReviewAppScreen")
+        .Field("btnSubmitReview", &ReviewAppScreen::btnSubmitReview)
+        .Handler("OnCloseButtonPressed", &ReviewAppScreen::OnCloseButtonPressed)
+        .Handler("OnSubmitButtonPressed", &ReviewAppScreen::OnSubmitButtonPressed);
+    using R = SelectRatingStars;
+    r.Add<R>("SelectRatingStars")
+        .Field("reviewAppScreen", &R::reviewAppScreen)
+        .Field("emptyLeftStarSprite", &R::emptyLeftStarSprite)
+        .Field("emptyRightStarSprite", &R::emptyRightStarSprite)
+        .Field("filledLeftStarSprite", &R::filledLeftStarSprite)
+        .Field("filledRightStarSprite", &R::filledRightStarSprite)
+        .Field("allStars", &R::allStars);
+    r.Add<ShopScreen>("ShopScreen")
+        .Field("btnWatchVideo", &ShopScreen::btnWatchVideo)
+        .Field("txtWatchVideoReward", &ShopScreen::txtWatchVideoReward)
+        .Handler("OnCloseButtonPressed", &ShopScreen::OnCloseButtonPressed)
+        .Handler("OnGetFreeGemsButtonPressed", &ShopScreen::OnGetFreeGemsButtonPressed);
+}
+
 void RegisterCanvasHelpers(Engine::ComponentTypeRegistry& r) {
     r.Add<CanvasSafeAreaHandler>("CanvasSafeAreaHandler")
         .Field("offsetMin", &CanvasSafeAreaHandler::offsetMin)
@@ -103,6 +165,8 @@ void RegisterCanvasHelpers(Engine::ComponentTypeRegistry& r) {
 void RegisterUIComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterController(registry);
     RegisterScreens(registry);
+    RegisterSettings(registry);
+    RegisterReviewAndShop(registry);
     RegisterCanvasHelpers(registry);
 }
 

@@ -18,6 +18,7 @@
 #include "src/ui/CommonDialogueInfo.h"
 #include "src/ui/HomeScreen.h"
 #include "src/ui/PressGuard.h"
+#include "src/ui/ReviewAppScreen.h"
 #include "src/ui/TipView.h"
 #include "src/ui/UIExtentions.h"
 #include "src/ui/UiText.h"
@@ -95,16 +96,6 @@ void UIController::ShowReviewPopup() {
 void UIController::ShowDailyRewardsPopup() {
     orderedPopupStack.push_back(kDailyReward);
     ShowDailogFromStack();
-}
-
-void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
-    ProfileManager* profile = ProfileManager::Instance();
-    if (!profile) return;
-    const AppSettings& settings = profile->GetAppSettings();
-    if (!settings.showReviewPopupOnGameOver) return;
-    if (Engine::PlayerPrefs::HasKey("AppRated") && settings.neverShowReviewPopupIfRated) return;
-    const std::vector<int>& at = profile->gameOverReviewSessions;
-    if (std::find(at.begin(), at.end(), currentGameOver) != at.end()) ShowReviewPopup();
 }
 
 void UIController::ShowConsentDialogue() {
@@ -239,6 +230,32 @@ void UIController::ShowTimeModeTip2() {
 }
 
 void UIController::ShowBombPlaceTip() { ShowTipWithTextIdAtPosition({0, 520}, {0.5f, 0}, "txtBombTip", 4.5f); }
+
+namespace {
+
+bool ReviewDue(bool offered, const std::vector<int>& numbers, int n) {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile || !offered) return false;
+    if (Engine::PlayerPrefs::HasKey(ReviewAppScreen::kAppRated) && profile->GetAppSettings().neverShowReviewPopupIfRated)
+        return false;
+    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
+}  // namespace
+
+void UIController::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile || holdLaunchPopups) return;
+    const bool offered = profile->GetAppSettings().showReviewPopupOnLaunch;
+    if (ReviewDue(offered, profile->appLaunchReviewSessions, currentSessionCount)) ShowReviewPopup();
+}
+
+void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile) return;
+    const bool offered = profile->GetAppSettings().showReviewPopupOnGameOver;
+    if (ReviewDue(offered, profile->gameOverReviewSessions, currentGameOver)) ShowReviewPopup();
+}
 
 void UIController::ShowMessage(const std::string& title, const std::string& message) {
     Engine::Ref<UIController> self(this);

@@ -38,8 +38,6 @@ public:
     void ShowReviewPopup();
     void ShowDailyRewardsPopup();
     void ShowConsentDialogue();
-    /// The review offer after game over number `currentGameOver`, when the settings ask for one then.
-    void CheckForReviewAppPopupOnGameOver(int currentGameOver);
 
     // Back and quit.
     void ProcessBackButton(const std::string& currentScreen);
@@ -64,6 +62,10 @@ public:
     void ShowTimeModeTip();
     void ShowTimeModeTip2();
     void ShowBombPlaceTip();
+
+    // Review offers: at the listed session and game-over numbers, until the player has rated.
+    void CheckForReviewAppPopupOnLauch(int currentSessionCount);
+    void CheckForReviewAppPopupOnGameOver(int currentGameOver);
 
     void ShowMessage(const std::string& title, const std::string& message);
 

@@ -37,7 +37,7 @@ protected:
 TEST_F(GameOverTest, ShowsTheReasonScoreAndBestAndPaysAGemALineASecondLater) {
     PlayerPrefs::SetInt("bestScore_Blast", 900);
     EndWith(1380, 7);
-    EXPECT_EQ(Ask("inspect txtGameOveTitle")["text"], "The bomb went off!");
+    EXPECT_EQ(Ask("inspect txtGameOveTitle")["text"], "A bomb exploded!");
     EXPECT_EQ(Ask("inspect txtScore")["text"], "1,380");
     EXPECT_EQ(Ask("inspect txtBestScore")["text"], "1,380");
     EXPECT_EQ(PlayerPrefs::GetInt("bestScore_Blast"), 1380);

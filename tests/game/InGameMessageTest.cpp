@@ -17,8 +17,8 @@ TEST_F(InGameMessageTest, TheBannerNamesTheReasonForAboutOneAndAHalfSeconds) {
         const char* text;
     };
     for (const Case& c : {Case{GameOverReason::GRID_FILLED, "No more moves!"},
-                          Case{GameOverReason::TIME_OVER, "Time's up!"},
-                          Case{GameOverReason::BOMB_BLAST, "The bomb went off!"},
+                          Case{GameOverReason::TIME_OVER, "Time’s up!"},
+                          Case{GameOverReason::BOMB_BLAST, "A bomb exploded!"},
                           Case{static_cast<GameOverReason>(7), "No more moves!"}}) {
         SCOPED_TRACE(c.text);
         ASSERT_EQ(Launch("Classic"), "");

@@ -52,7 +52,8 @@ TEST_F(UIControllerTest, BackFollowsTheTableForEveryWindow) {
 }
 
 TEST_F(UIControllerTest, BackOnTheHomeScreenAsksToQuitWithTheAnswersOnInvertedButtons) {
-    Run("frames 1\nback\nwait 0.5\n");
+    // After the languages' delayed start, so that the dialog has its texts.
+    Run("wait 0.2\nback\nwait 0.5\n");
     ASSERT_EQ(Stack(), Json::array({"HomeScreen", "CommonMessageScreen"}));
     EXPECT_EQ(Ask("inspect BtnPositive/Label")["text"], "No");
     EXPECT_EQ(Ask("inspect BtnNegative/Label")["text"], "Yes");
@@ -125,7 +126,7 @@ TEST_F(UIControllerTest, FirstGameWithoutATutorialScreenStoresThatTheTutorialIsD
 }
 
 TEST_F(UIControllerTest, TimedTipsFollowEachOtherAndAreShownOnce) {
-    Run("frames 1\n");
+    Run("wait 0.2\n");
     Ui().ShowTimeModeTip();
     EXPECT_TRUE(Ask("inspect TipView")["active"]);
     EXPECT_EQ(Ask("inspect TipText")["text"], "Place shapes before the time runs out!");
