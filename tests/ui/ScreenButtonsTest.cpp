@@ -62,9 +62,10 @@ TEST_F(ScreenButtonsTest, ReviewStarsRateByHalvesAndOnlyAGoodRatingOpensTheStore
         Run("press btnSubmitReview\nwait 0.5\n");
         EXPECT_EQ(Engine::PlayerPrefs::HasKey("AppRated"), c.opensStore);
         ASSERT_EQ(Engine::Browser::OpenedUrls().size(), c.opensStore ? 1u : 0u);
-        if (c.opensStore)
+        if (c.opensStore) {
             EXPECT_EQ(Engine::Browser::OpenedUrls()[0],
                       "https://play.google.com/store/apps/details?id=" + Engine::Application::Identifier());
+        }
         EXPECT_EQ(Dump()["screenStack"], Json::array({"HomeScreen"}));
     }
     // Touching a lower half star keeps the run unbroken from the left.
