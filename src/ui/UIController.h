@@ -72,11 +72,13 @@ public:
 
     void ShowMessage(const std::string& title, const std::string& message);
 
-    // The gems balance button, shown while a window that deals in gems is open.
+    // The gems balance button, faded in while a window that deals in gems is open, and the flying gems.
     void EnableCurrencyBalanceButton();
     void DisableCurrencyBalanceButton();
     /// Gems fly from the world `position` to the balance's gem icon.
     void PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay);
+    /// Gems fly from the balance's gem icon to the world `position`.
+    void PlayDeductGemsAnimation(Engine::Vector3 position, float delay);
 
     std::vector<std::string> screenStack;
     Engine::Ref<Engine::Canvas> UICanvas;
@@ -131,6 +133,8 @@ private:
     Engine::Routine ReturnHome(Engine::Ref<Engine::SceneObject> windowToHide);
     void Hide(const Engine::Ref<Engine::SceneObject>& window);
     Engine::Subscription sessionUpdated_;
+    /// The parent of run-time effects, moved above every window.
+    Engine::SceneObject* EffectsOnTop();
 };
 
 }  // namespace Tilvane

@@ -81,7 +81,8 @@ TEST_F(ScreenButtonsTest, ShopShowsTheVideoRewardAndDimsTheButtonWithoutAVideo) 
     EXPECT_EQ(Ask("inspect WatchVideoButton")["interactable"], false);
     EXPECT_NEAR(Ask("inspect WatchVideoButton")["alpha"].get<double>(), 0.5, 1e-6);
     EXPECT_TRUE(Ask("inspect CurrencyBalanceButton")["active"]) << "the balance shows while the shop is open";
-    Run("back\nwait 0.5\n");
+    // Closed (0.3 s), 0.1 s later the balance fades out (0.3 s).
+    Run("back\nwait 0.8\n");
     EXPECT_FALSE(Ask("inspect CurrencyBalanceButton")["active"]);
 }
 
