@@ -14,6 +14,7 @@
 #include "src/game/RescueGame.h"
 #include "src/profile/ProfileManager.h"
 #include "src/profile/RewardAddAnimation.h"
+#include "src/profile/SessionManager.h"
 #include "src/tween/ZVTweenExtentions.h"
 #include "src/ui/CommonDialogueInfo.h"
 #include "src/ui/HomeScreen.h"
