@@ -1,12 +1,17 @@
 #include "src/themes/ThemeComponentTypes.h"
 
 #include "engine/scenefile/ComponentTypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/themes/ImageColorTag.h"
 #include "src/themes/ImageSpriteTag.h"
+#include "src/themes/SelectTheme.h"
 #include "src/themes/SpriteRendererColorTag.h"
 #include "src/themes/SpriteRendererSpriteTag.h"
 #include "src/themes/TextColorTag.h"
 #include "src/themes/TextMeshColorTag.h"
+#include "src/themes/ThemeButton.h"
 
 namespace Tilvane {
 
@@ -29,6 +34,21 @@ void RegisterThemeComponentTypes(Engine::ComponentTypeRegistry& r) {
     r.Add<TextMeshColorTag>("TextMeshColorTag")
         .Field("thisText", &TextMeshColorTag::thisText)
         .Field("colorTag", &TextMeshColorTag::colorTag);
+    r.Add<SelectTheme>("SelectTheme")
+        .Field("themeButtonTemplate", &SelectTheme::themeButtonTemplate)
+        .Field("themeListContent", &SelectTheme::themeListContent)
+        .Handler("OnCloseButtonPressed", &SelectTheme::OnCloseButtonPressed);
+    r.Add<ThemeButton>("ThemeButton")
+        .Field("txtThemeName", &ThemeButton::txtThemeName)
+        .Field("imgBg", &ThemeButton::imgBg)
+        .Field("imgBlockSample", &ThemeButton::imgBlockSample)
+        .Field("btnSelect", &ThemeButton::btnSelect)
+        .Field("btnUnlock", &ThemeButton::btnUnlock)
+        .Field("btnActive", &ThemeButton::btnActive)
+        .Field("imgBorder", &ThemeButton::imgBorder)
+        .Field("gemsIcon", &ThemeButton::gemsIcon)
+        .Field("txtUnlockPrice", &ThemeButton::txtUnlockPrice)
+        .Handler("OnThemeButtonPressed", &ThemeButton::OnThemeButtonPressed);
 }
 
 }  // namespace Tilvane
