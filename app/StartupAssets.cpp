@@ -1,13 +1,12 @@
 #include "app/StartupAssets.h"
 
-#include <cstring>
 #include <memory>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/synth/MusicSynth.h"
 #include "engine/audio/synth/SoundSynth.h"
-#include "engine/render/raster/SpriteArt.h"
+#include "engine/render/art/SpriteArt.h"
 #include "engine/ui/Sprite.h"
 
 namespace App {
@@ -39,21 +38,7 @@ std::string StartupAssets::LoadSprites() {
     if (!description) return description.Error().Message();
     Engine::SpriteArtResult art = Engine::SpriteArt::Generate(nlohmann::json(description.Value()));
     if (!art.Ok()) return FileOf(SpritesAsset) + ": " + art.error;
-    for (const Engine::GeneratedSprite& generated : art.sprites) {
-        auto sprite = std::make_shared<Engine::Sprite>();
-        sprite->name = generated.name;
-        sprite->width = generated.image.Width();
-        sprite->height = generated.image.Height();
-        // Both hold R, G, B, A bytes in memory order.
-        sprite->pixels.resize(static_cast<size_t>(sprite->width) * static_cast<size_t>(sprite->height));
-        std::memcpy(sprite->pixels.data(), generated.image.Bytes().data(),
-                    std::min(generated.image.Bytes().size(), sprite->pixels.size() * sizeof(uint32_t)));
-        sprite->borderLeft = static_cast<float>(generated.border.left);
-        sprite->borderBottom = static_cast<float>(generated.border.bottom);
-        sprite->borderRight = static_cast<float>(generated.border.right);
-        sprite->borderTop = static_cast<float>(generated.border.top);
-        Engine::SpriteLibrary::Add(std::move(sprite));
-    }
+    for (std::shared_ptr<Engine::Sprite>& sprite : art.sprites) Engine::SpriteLibrary::Add(std::move(sprite));
     return {};
 }
 

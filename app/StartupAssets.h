@@ -13,14 +13,16 @@ public:
     /// kept.
     static std::string Load();
 
+    /// Each description alone, from the assets folder in use (AssetLoader::Root), into its library; empty on
+    /// success, else the message naming the file and nothing is added.
+    static std::string LoadSprites();
+    static std::string LoadSounds();
+    /// The music, checked now and made when a sound device first plays it.
+    static std::string LoadMusic();
+
     static constexpr const char* SpritesAsset = "art/sprites";
     static constexpr const char* SoundsAsset = "sounds/sounds";
     static constexpr const char* MusicAsset = "sounds/music";
-
-private:
-    static std::string LoadSprites();
-    static std::string LoadSounds();
-    static std::string LoadMusic();
 };
 
 }  // namespace App

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
+    build-essential cmake pkg-config clang libclang-rt-14-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcairo2-dev fonts-dejavu-core
     nlohmann-json3-dev libpugixml-dev libsqlite3-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool python3

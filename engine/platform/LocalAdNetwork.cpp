@@ -26,7 +26,6 @@ void LocalAdNetwork::ShowRewarded() {
 void LocalAdNetwork::Open(Showing kind) {
     showing_ = kind;
     elapsed_ = 0;
-    if (presenter_) presenter_(kind);
 }
 
 double LocalAdNetwork::SecondsLeft() const {
@@ -66,7 +65,6 @@ void LocalAdNetwork::End() {
     const Showing was = showing_;
     showing_ = Showing::None;
     elapsed_ = 0;
-    if (presenter_) presenter_(Showing::None);
     if (!Listener()) return;
     if (was == Showing::Interstitial) Listener()->OnInterstitialClosed();
     if (was == Showing::Rewarded) Listener()->OnRewardedClosed();

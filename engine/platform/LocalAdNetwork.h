@@ -1,14 +1,12 @@
 #pragma once
-#include <functional>
-
 #include "engine/platform/AdNetwork.h"
 
 namespace Engine {
 
 /// An ad network that never leaves the machine: a full-screen "house ad" whose close button comes after a
 /// countdown, and a rewarded "video" that pays when its countdown has run out and can be closed earlier
-/// without pay. It keeps the state of the ad on show; the app draws it (the presenter is told when an ad
-/// opens and closes) and moves its countdown on with Advance() from its frames. A scripted run decides the
+/// without pay. It keeps the state of the ad on show; the app draws it (Current() says which) and moves its
+/// countdown on with Advance() from its frames. A scripted run decides the
 /// outcome with FinishRewarded() and Close(), and whether anything is ready with SetAvailable().
 class LocalAdNetwork : public AdNetwork {
 public:
@@ -47,9 +45,6 @@ public:
     /// The video on show plays to its end now: it pays and closes. False when no video shows.
     bool FinishRewarded();
 
-    /// Told when an ad opens (its kind) and when it closes (None).
-    void SetPresenter(std::function<void(Showing)> presenter) { presenter_ = std::move(presenter); }
-
 private:
     void Open(Showing kind);
     void End();
@@ -59,7 +54,6 @@ private:
     Showing showing_ = Showing::None;
     double elapsed_ = 0;
     int interstitialsShown_ = 0;
-    std::function<void(Showing)> presenter_;
 };
 
 }  // namespace Engine

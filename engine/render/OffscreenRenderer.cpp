@@ -1,7 +1,5 @@
 #include "engine/render/OffscreenRenderer.h"
 
-#include <SDL_image.h>
-
 #include "engine/render/ViewportFit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
@@ -54,22 +52,6 @@ void OffscreenRenderer::Draw(const Scene& scene) {
         Screen::SetSafeArea(oldSafe);
         if (canvas) canvas->Refresh();
     }
-}
-
-bool OffscreenRenderer::SavePng(const std::string& path, std::string* error) const {
-    if (!Ok()) {
-        if (error) *error = error_;
-        return false;
-    }
-    if (path.empty()) {
-        if (error) *error = "no file name for the screenshot";
-        return false;
-    }
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
-        return false;
-    }
-    return true;
 }
 
 SDL_Color OffscreenRenderer::PixelAt(int x, int y) const {

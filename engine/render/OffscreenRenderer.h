@@ -30,8 +30,6 @@ public:
     /// Draws one frame. While drawing, the Screen reports the picture's size and the canvas is laid out for
     /// it; both are put back afterwards.
     void Draw(const Scene& scene);
-    /// Writes the last frame as PNG; false with a message when the file cannot be written.
-    bool SavePng(const std::string& path, std::string* error) const;
     /// The colour of one pixel of the last frame (transparent outside).
     SDL_Color PixelAt(int x, int y) const;
     SDL_Surface* Surface() const { return surface_; }

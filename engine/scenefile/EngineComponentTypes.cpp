@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -102,6 +103,10 @@ void RegisterGroupsAndCanvas(ComponentTypeRegistry& r) {
         .Setter("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
         .Setter("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
     r.Add<Canvas>("Canvas");
+    r.Add<GridLayoutGroup>("GridLayoutGroup")
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("columns", &GridLayoutGroup::columns);
     r.Add<VerticalLayoutGroup>("VerticalLayoutGroup")
         .Field("spacing", &VerticalLayoutGroup::spacing)
         .Field("paddingTop", &VerticalLayoutGroup::paddingTop);

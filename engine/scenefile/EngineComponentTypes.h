@@ -5,7 +5,7 @@ namespace Engine {
 class ComponentTypeRegistry;
 
 /// Registers the engine's own components for window files: "Image", "Text", "Button", "CanvasGroup",
-/// "Animator", "Canvas", "CanvasScaler", "VerticalLayoutGroup", "BoxCollider2D", "SpriteRenderer", "TextMesh".
+/// "Animator", "Canvas", "CanvasScaler", "VerticalLayoutGroup", "GridLayoutGroup", "BoxCollider2D", "SpriteRenderer", "TextMesh".
 void RegisterEngineComponentTypes(ComponentTypeRegistry& registry);
 
 }  // namespace Engine

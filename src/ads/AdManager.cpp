@@ -17,22 +17,20 @@ Engine::AdNetwork* Network() { return Engine::AdNetwork::Current(); }
 }  // namespace
 
 void AdManager::OnAwake() {
-    Engine::AdNetwork* network = Network();
-    if (!network) return;
-    network->SetListener(this);
-    if (auto* local = dynamic_cast<Engine::LocalAdNetwork*>(network)) {
-        Engine::Ref<AdManager> self(this);
-        local->SetPresenter([self](Engine::LocalAdNetwork::Showing showing) {
-            if (self) self->Present(static_cast<int>(showing));
-        });
-    }
+    if (Engine::AdNetwork* network = Network()) network->SetListener(this);
 }
 
 void AdManager::OnDestroy() {
     Engine::AdNetwork* network = Network();
-    if (!network || network->Listener() != this) return;
-    network->SetListener(nullptr);
-    if (auto* local = dynamic_cast<Engine::LocalAdNetwork*>(network)) local->SetPresenter(nullptr);
+    if (network && network->Listener() == this) network->SetListener(nullptr);
+}
+
+void AdManager::Update(float) {
+    // The local network's ads are drawn a frame after they open: an ad asked for while a window is being
+    // shown (the game over's) then lies above that window on the screen stack as well as on the screen.
+    auto* local = dynamic_cast<Engine::LocalAdNetwork*>(Network());
+    const int showing = static_cast<int>(local ? local->Current() : Engine::LocalAdNetwork::Showing::None);
+    if (showing != presented_) Present(showing);
 }
 
 void AdManager::Start() {
@@ -103,14 +101,19 @@ void AdManager::OnRewardedAdRewarded() {
 void AdManager::Present(int showing) {
     using Showing = Engine::LocalAdNetwork::Showing;
     const auto kind = static_cast<Showing>(showing);
-    for (auto [window, shows] : {std::pair{houseAdScreen.Get(), kind == Showing::Interstitial},
-                                 std::pair{rewardedVideoScreen.Get(), kind == Showing::Rewarded}}) {
+    const auto was = static_cast<Showing>(presented_);
+    presented_ = showing;
+    for (auto [window, ad] : {std::pair{houseAdScreen.Get(), Showing::Interstitial},
+                              std::pair{rewardedVideoScreen.Get(), Showing::Rewarded}}) {
+        if (kind != ad && was != ad) continue;
         if (!window) {
-            if (shows) Engine::WiringLog::Report("AdManager: no window to show the ad in");
+            Engine::WiringLog::Report("AdManager: no window to show the ad in");
             continue;
         }
-        if (shows && !window->ActiveSelf()) UIExtentions::Activate(window, true);
-        if (!shows && window->ActiveSelf()) UIExtentions::Deactivate(window);
+        if (kind == ad)
+            UIExtentions::Activate(window, true);
+        else
+            UIExtentions::Deactivate(window);
     }
 }
 

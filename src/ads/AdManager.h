@@ -82,6 +82,7 @@ public:
     static constexpr const char* kConsentRequired = "ConsentRequired";
 
     void Start() override;
+    void Update(float dt) override;
     void OnDestroy() override;
 
 protected:
@@ -93,6 +94,8 @@ private:
     /// Shows or hides the local network's windows as its ads open and close.
     void Present(int showing);
     bool rewardPending_ = false;
+    /// The local network's ad the windows show (a LocalAdNetwork::Showing).
+    int presented_ = 0;
 };
 
 }  // namespace Tilvane::Ads

@@ -5,6 +5,8 @@
 
 #include "engine/ui/Text.h"
 #include "src/game/GamePlayUI.h"
+#include "src/localization/LocalizationManager.h"
+#include "src/ui/UiText.h"
 
 namespace Tilvane {
 
@@ -15,15 +17,29 @@ void GameModeLabel::Awake() {
 void GameModeLabel::OnEnable() {
     gameStarted_ = GamePlayUI::OnGameStartedEvent.Subscribe(
         [this](GameMode mode) { GamePlayUI_OnGameStartedEvent(mode); });
+    languageChanged_ = Localization::LocalizationManager::OnLanguageChangedEvent.Subscribe(
+        [this](const Localization::LocalizedLanguage&) { ShowMode(); });
 }
 
-void GameModeLabel::OnDisable() { gameStarted_.Reset(); }
+void GameModeLabel::OnDisable() {
+    gameStarted_.Reset();
+    languageChanged_.Reset();
+}
 
 void GameModeLabel::GamePlayUI_OnGameStartedEvent(GameMode gameMode) {
-    if (!txtMode) return;
-    std::string name = GameModeName(gameMode);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    shownMode_ = gameMode;
+    ShowMode();
+}
+
+void GameModeLabel::ShowMode() {
+    if (!txtMode || !shownMode_) return;
+    // The mode's name in the current language ("txtClassic"), else its English name in capitals.
+    std::string name = UiText("txt" + GameModeName(*shownMode_));
+    if (name.empty()) {
+        name = GameModeName(*shownMode_);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    }
     txtMode->SetText(name);
 }
 

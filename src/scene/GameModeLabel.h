@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -10,7 +12,7 @@ class Text;
 
 namespace Tilvane {
 
-/// The name of the running mode under the tray, in capitals.
+/// The name of the running mode under the tray, in capitals, in the current language.
 class GameModeLabel : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(GameModeLabel)
@@ -25,7 +27,11 @@ public:
     void OnDisable() override;
 
 private:
+    void ShowMode();
+
     Engine::Subscription gameStarted_;
+    Engine::Subscription languageChanged_;
+    std::optional<GameMode> shownMode_;
 };
 
 }  // namespace Tilvane

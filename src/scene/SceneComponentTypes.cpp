@@ -6,10 +6,12 @@
 #include "src/feedback/FeedbackComponentTypes.h"
 #include "src/game/GameComponentTypes.h"
 #include "src/leaderboard/LeaderboardComponentTypes.h"
+#include "src/localization/LocalizationComponentTypes.h"
 #include "src/profile/ProfileComponentTypes.h"
 #include "src/profile/ProfileManager.h"
 #include "src/scene/BoardPanelFitter.h"
 #include "src/scene/GameModeLabel.h"
+#include "src/themes/ThemeComponentTypes.h"
 #include "src/themes/ThemeManager.h"
 #include "src/ui/UIComponentTypes.h"
 
@@ -20,7 +22,9 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     Engine::RegisterEngineComponentTypes(registry);
     RegisterGameComponentTypes(registry);
     RegisterUIComponentTypes(registry);
+    Localization::RegisterLocalizationComponentTypes(registry);
     RegisterProfileComponentTypes(registry);
+    RegisterThemeComponentTypes(registry);
     RegisterFeedbackComponentTypes(registry);
     Ads::RegisterAdsComponentTypes(registry);
     RegisterLeaderboardComponentTypes(registry);

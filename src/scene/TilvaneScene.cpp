@@ -11,11 +11,12 @@
 #include "src/game/InputManager.h"
 #include "src/ads/AdSettingsLoader.h"
 #include "src/profile/AppSettingsLoader.h"
+#include "src/profile/RewardAddAnimation.h"
 #include "src/scene/SceneComponentTypes.h"
+#include "src/themes/ThemeAssets.h"
+#include "src/ui/HomeScreen.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIExtentions.h"
-
-#include "src/ui/HomeScreen.h"
 namespace Tilvane {
 
 const Engine::ComponentTypeRegistry& TilvaneScene::ComponentTypes() {
@@ -28,7 +29,8 @@ const Engine::ComponentTypeRegistry& TilvaneScene::ComponentTypes() {
 }
 
 std::string TilvaneScene::Build(Engine::Scene& scene) {
-    if (Engine::Camera* camera = Engine::Camera::Main()) camera->SetBackgroundColor({0.051f, 0.078f, 0.192f, 1});
+    if (Engine::Camera* camera = Engine::Camera::Main())
+        camera->SetBackgroundColor({0.051f, 0.078f, 0.192f, 1});
     // Every launch starts with the gate open, also a scripted relaunch after a game that closed it.
     InputManager::isTouchAvailable = true;
     UIController::holdLaunchPopups = false;
@@ -46,8 +48,21 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     Ads::AdSettingsLoader::Result adSettings = Ads::AdSettingsLoader::LoadShared();
     if (!adSettings.Ok()) return adSettings.error;
 
-    Engine::WindowLoader::Result loaded = Engine::WindowLoader(scene, ComponentTypes()).Load(kSceneFile, nullptr);
-    return loaded.error;
+    // Every window is painted from the theme: the theme assets are read (and their sprites generated) here,
+    // so that a broken one stops the game before any window is built.
+    ThemeAssets::SettingsResult themes = ThemeAssets::LoadSettings();
+    if (!themes.Ok()) return themes.error;
+    ThemeAssets::ThemeResult fixedTheme = ThemeAssets::LoadTheme(ThemeAssets::kDefaultThemeAsset);
+    if (!fixedTheme.Ok()) return fixedTheme.error;
+
+    Engine::WindowLoader loader(scene, ComponentTypes());
+    // Templates copied at run time; their holder is never shown.
+    Engine::SceneObject* templates = scene.CreateObject("Templates");
+    templates->SetActive(false);
+    Engine::WindowLoader::Result gems = loader.Load(RewardAddAnimation::kTemplateName, templates);
+    if (!gems.Ok()) return gems.error;
+    RewardAddAnimation::SetTemplate(gems.root);
+    return loader.Load(kSceneFile, nullptr).error;
 }
 
 bool TilvaneScene::EnterGame(GameMode mode) {

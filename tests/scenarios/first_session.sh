@@ -8,7 +8,7 @@ tap 540 960
 wait 0.5
 inspect Canvas
 set-pref bestScore_Classic int 1200
-set-pref currentLang string "English"
+set-pref currentLang string "RU"
 # the player closes the app and opens it again
 restart
 wait 0.25
@@ -21,7 +21,7 @@ expect_lines "$work/answers" 3
 expect_line "$work/answers" 1 '"name":"Canvas","active":true'
 expect_line "$work/answers" 1 '"rect":{"x":0.0,"y":0.0,"width":1080.0,"height":1920.0}'
 expect_line "$work/answers" 2 '"bestScore_Classic":1200'
-expect_line "$work/answers" 2 '"currentLang":"English"'
+expect_line "$work/answers" 2 '"currentLang":"RU"'
 expect_line "$work/answers" 3 '"time":0.266667'
 [ -f "$work/data/prefs.sqlite3" ] || fail "the preferences should be stored in the data folder"
 

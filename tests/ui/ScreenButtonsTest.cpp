@@ -15,8 +15,8 @@ class ScreenButtonsTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         Engine::Browser::ClearOpenedUrls();
-        ASSERT_EQ(Launch(std::nullopt), "");
-        Run("frames 1\n");
+        ASSERT_EQ(LaunchHome(), "");
+        Run("wait 0.2\n");  // past the languages' delayed start, so that texts set in code are there
     }
     void TearDown() override {
         GameSceneFixture::TearDown();
@@ -40,7 +40,7 @@ TEST_F(ScreenButtonsTest, TogglesFlipTheStoredFlagsAndEveryToggleOfAKindFollows)
 
     // Read back after a relaunch on the same store.
     TearDown();
-    ASSERT_EQ(Launch(std::nullopt), "");
+    ASSERT_EQ(LaunchHome(), "");
     Run("frames 1\npress BtnSettings\nwait 0.5\n");
     EXPECT_EQ(Sprite("SoundRow/Toggle"), "toggle_off");
     EXPECT_EQ(Sprite("MusicRow/Toggle"), "toggle_off");
@@ -62,9 +62,10 @@ TEST_F(ScreenButtonsTest, ReviewStarsRateByHalvesAndOnlyAGoodRatingOpensTheStore
         Run("press btnSubmitReview\nwait 0.5\n");
         EXPECT_EQ(Engine::PlayerPrefs::HasKey("AppRated"), c.opensStore);
         ASSERT_EQ(Engine::Browser::OpenedUrls().size(), c.opensStore ? 1u : 0u);
-        if (c.opensStore)
+        if (c.opensStore) {
             EXPECT_EQ(Engine::Browser::OpenedUrls()[0],
                       "https://play.google.com/store/apps/details?id=" + Engine::Application::Identifier());
+        }
         EXPECT_EQ(Dump()["screenStack"], Json::array({"HomeScreen"}));
     }
     // Touching a lower half star keeps the run unbroken from the left.
@@ -75,12 +76,13 @@ TEST_F(ScreenButtonsTest, ReviewStarsRateByHalvesAndOnlyAGoodRatingOpensTheStore
 }
 
 TEST_F(ScreenButtonsTest, ShopShowsTheVideoRewardAndDimsTheButtonWithoutAVideo) {
-    Run("press BtnShop\nwait 0.5\n");
+    Run("ad available no\npress BtnShop\nwait 0.5\n");
     EXPECT_EQ(Ask("inspect txtWatchVideoReward")["text"], "+35 Gems");
     EXPECT_EQ(Ask("inspect WatchVideoButton")["interactable"], false);
     EXPECT_NEAR(Ask("inspect WatchVideoButton")["alpha"].get<double>(), 0.5, 1e-6);
     EXPECT_TRUE(Ask("inspect CurrencyBalanceButton")["active"]) << "the balance shows while the shop is open";
-    Run("back\nwait 0.5\n");
+    // Closed (0.3 s), 0.1 s later the balance fades out (0.3 s).
+    Run("back\nwait 0.8\n");
     EXPECT_FALSE(Ask("inspect CurrencyBalanceButton")["active"]);
 }
 

@@ -14,7 +14,7 @@ namespace {
 // the back key, the real game time.
 class UIControllerTest : public GameSceneFixture {
 protected:
-    void SetUp() override { ASSERT_EQ(Launch(std::nullopt), ""); }
+    void SetUp() override { ASSERT_EQ(LaunchHome(), ""); }
     Json Stack() { return Dump()["screenStack"]; }
     UIController& Ui() { return *UIController::Instance(); }
 };
@@ -52,7 +52,8 @@ TEST_F(UIControllerTest, BackFollowsTheTableForEveryWindow) {
 }
 
 TEST_F(UIControllerTest, BackOnTheHomeScreenAsksToQuitWithTheAnswersOnInvertedButtons) {
-    Run("frames 1\nback\nwait 0.5\n");
+    // After the languages' delayed start, so that the dialog has its texts.
+    Run("wait 0.2\nback\nwait 0.5\n");
     ASSERT_EQ(Stack(), Json::array({"HomeScreen", "CommonMessageScreen"}));
     EXPECT_EQ(Ask("inspect BtnPositive/Label")["text"], "No");
     EXPECT_EQ(Ask("inspect BtnNegative/Label")["text"], "Yes");
@@ -110,7 +111,7 @@ TEST_F(UIControllerTest, TwoPressesWithinAQuarterSecondActOnce) {
 
 TEST_F(UIControllerTest, FirstGameWithoutATutorialScreenStoresThatTheTutorialIsDoneAndStartsTheMode) {
     Run("frames 1\n");
-    ASSERT_FALSE(Engine::PlayerPrefs::HasKey("tutorialShown"));
+    Engine::PlayerPrefs::DeleteKey("tutorialShown");
     Run("press BtnClassic\nwait 0.5\n");
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("tutorialShown"), 1);
     EXPECT_EQ(Dump()["mode"], "Classic");
@@ -125,7 +126,7 @@ TEST_F(UIControllerTest, FirstGameWithoutATutorialScreenStoresThatTheTutorialIsD
 }
 
 TEST_F(UIControllerTest, TimedTipsFollowEachOtherAndAreShownOnce) {
-    Run("frames 1\n");
+    Run("wait 0.2\n");
     Ui().ShowTimeModeTip();
     EXPECT_TRUE(Ask("inspect TipView")["active"]);
     EXPECT_EQ(Ask("inspect TipText")["text"], "Place shapes before the time runs out!");

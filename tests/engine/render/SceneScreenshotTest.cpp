@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -6,6 +5,7 @@
 
 #include "engine/render/Screenshot.h"
 #include "tests/engine/render/SceneRenderFixture.h"
+#include "tests/engine/render/art/SpritePixels.h"
 
 namespace EngineTests {
 namespace {
@@ -31,21 +31,17 @@ TEST_F(SceneScreenshotTest, WritesTheLetterboxedPictureAtTheAskedSizeAndPutsTheS
     std::string file = (folder / "wide.png").string(), error;
     ASSERT_TRUE(Engine::Screenshot(scene, 400, 200, file, &error)) << error;
 
-    SDL_Surface* png = IMG_Load(file.c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(png);
-    ASSERT_NE(rgba, nullptr);
-    EXPECT_EQ(rgba->w, 400);
-    EXPECT_EQ(rgba->h, 200);
+    const Engine::Sprite png = ReadPng(file);
+    EXPECT_EQ(png.width, 400);
+    ASSERT_EQ(png.height, 200);
     auto at = [&](int x, int y) {
-        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return SDL_Color{p[0], p[1], p[2], p[3]};
+        const Engine::Color c = PixelAt(png, x, y);
+        return SDL_Color{Uint8(c.r * 255 + 0.5f), Uint8(c.g * 255 + 0.5f), Uint8(c.b * 255 + 0.5f),
+                         Uint8(c.a * 255 + 0.5f)};
     };
     EXPECT_TRUE(Near(at(200, 100), 255, 0, 0));  // the 113 × 200 picture in the middle
     EXPECT_TRUE(Near(at(10, 100), 0, 0, 0));     // a bar
     EXPECT_TRUE(Near(at(390, 100), 0, 0, 0));
-    SDL_FreeSurface(rgba);
 
     EXPECT_EQ(Engine::Screen::Width(), kWidth);
     EXPECT_EQ(Engine::Screen::Height(), kHeight);

@@ -103,11 +103,11 @@ TEST(SoundSynthTest, EnvelopeShapesTheLoudness) {
 
 TEST(SoundSynthTest, NoiseIsRepeatableAndTheLowPassTamesIt) {
     const json noise = {{"wave", "noise"}, {"duration", 0.2}, {"sustain", 1}, {"seed", 3}};
-    const AudioClipData a = Make({noise}), b = Make({noise});
+    const AudioClipData a = Make(json::array({noise})), b = Make(json::array({noise}));
     EXPECT_EQ(a.samples, b.samples);
     json other = noise;
     other["seed"] = 4;
-    EXPECT_NE(Make({other}).samples, a.samples);
+    EXPECT_NE(Make(json::array({other})).samples, a.samples);
     json filtered = noise;
     filtered["lowpass"] = 500;
     auto roughness = [](const AudioClipData& c) {
@@ -118,7 +118,7 @@ TEST(SoundSynthTest, NoiseIsRepeatableAndTheLowPassTamesIt) {
         }
         return diff / level;
     };
-    EXPECT_LT(roughness(Make({filtered})), roughness(a) / 20);
+    EXPECT_LT(roughness(Make(json::array({filtered}))), roughness(a) / 20);
 }
 
 TEST(SoundSynthTest, NotesListStandsForAnArpeggio) {
