@@ -116,10 +116,9 @@ void SdlAudioOutput::PlayLoop(int sourceId, const AudioClip& clip, float volume)
     if (!open_) return;
     HaltLoop(sourceId);
     pendingLoops_.erase(sourceId);
-    if (clip.Ready())
-        StartLoop(sourceId, clip, volume);
-    else
-        pendingLoops_[sourceId] = {clip, volume};
+    if (clip.Ready()) return StartLoop(sourceId, clip, volume);
+    clip.deferred->Prepare();  // a clip added after the device opened is made now
+    pendingLoops_[sourceId] = {clip, volume};
 }
 
 void SdlAudioOutput::StartLoop(int sourceId, const AudioClip& clip, float volume) {
