@@ -13,6 +13,7 @@
 #include "src/game/GameProgressTracker.h"
 #include "src/game/InputManager.h"
 #include "src/game/ScoreManager.h"
+#include "src/profile/CurrencyManager.h"
 #include "src/profile/ProfileManager.h"
 
 namespace Tilvane {
@@ -80,8 +81,10 @@ void RegisterGame(Engine::DumpRegistry& dump) {
         GamePlayUI* ui = GameView::Controller();
         return Json(ui && ui->rescueDone);
     });
-    // The gems balance arrives with the currency; until then the game screen shows 0.
-    dump.Add("gems", [] { return Json(0); });
+    dump.Add("gems", [] {
+        CurrencyManager* currency = CurrencyManager::Instance();
+        return Json(currency ? currency->GetCurrentGemsBalance() : 0);
+    });
     dump.Add("timer", [] {
         GamePlayUI* ui = GameView::Controller();
         return Json(ui ? ui->GetRemainingTimer() : 0);

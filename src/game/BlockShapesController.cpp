@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/game/BlockShape.h"
 #include "src/game/BlockShapePlacementChecker.h"
@@ -11,6 +12,7 @@
 #include "src/game/ProgressData.h"
 #include "src/game/ShapeContainer.h"
 #include "src/tween/ZVTweenExtentions.h"
+#include "src/ui/UIController.h"
 #include "src/utils/Extensions.h"
 
 namespace Tilvane {
@@ -168,8 +170,14 @@ void BlockShapesController::GamePlayUI_OnShapePlacedEvent() {
     GamePlayUI* ui = GamePlayUI::Instance();
     if (ui && ui->currentGameMode == GameMode::Blast) {
         const int every = ui->addBombAfterMoves();
-        if (every > 0 && totalShapesPlaced % every == 0)
+        if (every > 0 && totalShapesPlaced % every == 0) {
             if (GamePlay* gamePlay = GamePlay::Instance()) gamePlay->PlaceBombAtRandomPlace();
+            // The first bomb of the install comes with a word on what it does.
+            if (!Engine::PlayerPrefs::HasKey(kBombTipKey)) {
+                if (UIController* screens = UIController::Instance()) screens->ShowBombPlaceTip();
+                Engine::PlayerPrefs::SetInt(kBombTipKey, 1);
+            }
+        }
     }
 }
 

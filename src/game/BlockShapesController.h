@@ -70,6 +70,9 @@ public:
     bool hasInitialized = false;
     int totalShapesPlaced = 0;
 
+    /// Stored once the bomb tip has been shown.
+    static constexpr const char* kBombTipKey = "bombTip";
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

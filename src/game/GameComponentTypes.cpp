@@ -7,10 +7,14 @@
 #include "src/game/BoardGenerator.h"
 #include "src/game/Bomb.h"
 #include "src/game/BombRingEffect.h"
+#include "src/game/GameOver.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/GameProgressTracker.h"
+#include "src/game/InGameMessage.h"
 #include "src/game/InputManager.h"
+#include "src/game/PauseGame.h"
+#include "src/game/RescueGame.h"
 #include "src/game/ScoreAnimator.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/ShapeContainer.h"
@@ -54,6 +58,7 @@ void RegisterController(Engine::ComponentTypeRegistry& r) {
         .Field("gamePlay", &GamePlayUI::gamePlay)
         .Field("scoreManager", &GamePlayUI::scoreManager)
         .Field("timeModeProgresssBar", &GamePlayUI::timeModeProgresssBar)
+        .Field("inGameMessage", &GamePlayUI::inGameMessage)
         .Handler("OnPauseButtonPressed", &GamePlayUI::OnPauseButtonPressed);
     r.Add<ScoreManager>("ScoreManager")
         .Field("txtScore", &ScoreManager::txtScore)
@@ -68,12 +73,64 @@ void RegisterController(Engine::ComponentTypeRegistry& r) {
     r.Add<GameProgressTracker>("GameProgressTracker");
 }
 
+/// A curve written as its keys: [[time, value], [time, value, inTangent, outTangent], ...].
+std::string ReadCurve(Engine::AnimationCurve& curve, const Engine::SceneJson& value) {
+    if (!value.is_array()) return "expected an array of keys [time, value]";
+    std::vector<Engine::AnimationCurve::Key> keys;
+    for (const Engine::SceneJson& key : value) {
+        std::vector<float> numbers;
+        if (std::string fault = Engine::FieldCodec::Read(key, numbers); !fault.empty()) return fault;
+        if (numbers.size() != 2 && numbers.size() != 4) return "a key is [time, value] or [time, value, in, out]";
+        keys.push_back({numbers[0], numbers[1], numbers.size() == 4 ? numbers[2] : 0,
+                        numbers.size() == 4 ? numbers[3] : 0});
+    }
+    curve = Engine::AnimationCurve(std::move(keys));
+    return {};
+}
+
+void RegisterEnding(Engine::ComponentTypeRegistry& r) {
+    r.Add<InGameMessage>("InGameMessage")
+        .Custom("animationCurve",
+                [](InGameMessage& m, const Engine::SceneJson& v, Engine::FieldContext&) {
+                    return ReadCurve(m.animationCurve, v);
+                })
+        .Field("messageView", &InGameMessage::messageView)
+        .Field("txtMessageText", &InGameMessage::txtMessageText);
+    r.Add<RescueGame>("RescueGame")
+        .Field("txtTitle", &RescueGame::txtTitle)
+        .Field("gemsIcon", &RescueGame::gemsIcon)
+        .Field("txtRescueGemAmount", &RescueGame::txtRescueGemAmount)
+        .Field("BtnRescueWithAds", &RescueGame::BtnRescueWithAds)
+        .Field("rescueVideoTag", &RescueGame::rescueVideoTag)
+        .Handler("OnContinueWithGemsButtonPressed", &RescueGame::OnContinueWithGemsButtonPressed)
+        .Handler("OnContinueWithWatchVideoButtonPressed", &RescueGame::OnContinueWithWatchVideoButtonPressed)
+        .Handler("OnCloseButtonPressed", &RescueGame::OnCloseButtonPressed);
+    r.Add<GameOver>("GameOver")
+        .Field("txtGameOveTitle", &GameOver::txtGameOveTitle)
+        .Field("txtScore", &GameOver::txtScore)
+        .Field("txtBestScore", &GameOver::txtBestScore)
+        .Field("rewardPanel", &GameOver::rewardPanel)
+        .Field("txtReward", &GameOver::txtReward)
+        .Field("gemImage", &GameOver::gemImage)
+        .Field("rewardAnimation", &GameOver::rewardAnimation)
+        .Field("highScoreParticle", &GameOver::highScoreParticle)
+        .Handler("OnHomeButtonPressed", &GameOver::OnHomeButtonPressed)
+        .Handler("OnReplayButtonPressed", &GameOver::OnReplayButtonPressed)
+        .Handler("OnContinueButtonPressed", &GameOver::OnContinueButtonPressed);
+    r.Add<PauseGame>("PauseGame")
+        .Handler("OnResumeButtonPressed", &PauseGame::OnResumeButtonPressed)
+        .Handler("OnCloseButtonPressed", &PauseGame::OnCloseButtonPressed)
+        .Handler("OnRestartButtonPressed", &PauseGame::OnRestartButtonPressed)
+        .Handler("OnHomeButtonPressed", &PauseGame::OnHomeButtonPressed);
+}
+
 }  // namespace
 
 void RegisterGameComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterBoard(registry);
     RegisterTray(registry);
     RegisterController(registry);
+    RegisterEnding(registry);
 }
 
 }  // namespace Tilvane

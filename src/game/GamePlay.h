@@ -7,6 +7,7 @@
 #include "src/game/BlockShapesController.h"
 #include "src/game/BoardGenerator.h"
 #include "src/game/BombInfo.h"
+#include "src/game/GameOverReason.h"
 #include "engine/core/SceneObject.h"
 #include "src/utils/Singleton.h"
 
@@ -69,6 +70,16 @@ public:
     bool IsAvailableColumnForBomb(int columnId) const;
     std::vector<BombInfo> GetAllBombInfo() const;
 
+    /// The board's part of a rescue: the middle cross for a full board, 15 s (and the cross when still
+    /// nothing fits) for the clock, the bombs about to go off (and the cross when still nothing fits).
+    void PerfromRescueAction(GameOverReason reason);
+    /// Clears the three middle rows and columns whatever they hold, and scores them as six lines.
+    void ClearBoardLinesForRescue();
+    /// Removes every bomb with 4 or fewer moves left.
+    void RemoveCriticalBombs();
+    /// `noOfLines` consecutive line indices from (size − noOfLines) / 2 rounded down.
+    std::vector<int> GetMiddleLinesFromGrid(int noOfLines) const;
+
     Engine::Ref<BoardGenerator> boardGenerator;
     Engine::Ref<BlockShapesController> blockShapeController;
     Engine::Ref<Engine::SceneObject> bombTemplate;
@@ -82,6 +93,10 @@ public:
     uint64_t boardVersion = 0;
 
     static constexpr const char* kClearRoutine = "ClearAllBlocks";
+    /// Seconds the time rescue gives back.
+    static constexpr float kRescueSeconds = 15;
+    /// Bombs with this many moves left or fewer are removed by the bomb rescue.
+    static constexpr int kCriticalBombMoves = 4;
 
     void OnDisable() override;
 

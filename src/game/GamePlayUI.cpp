@@ -6,7 +6,12 @@
 #include "src/game/BoardGenerator.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlaySettingsLoader.h"
+#include "src/game/GameOver.h"
 #include "src/game/GameProgressTracker.h"
+#include "src/game/InGameMessage.h"
+#include "src/game/RescueGame.h"
+#include "src/ui/UIController.h"
+#include "src/ui/UIExtentions.h"
 #include "src/game/InputManager.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/TimeModeProgresssBar.h"
@@ -70,6 +75,7 @@ bool GamePlayUI::StartGamePlay(GameMode gameMode) {
         totalLinesCompleted = saved->totalLinesCompleted;
         rescueDone = saved->rescueDone;
     }
+    hasGame_ = true;
     OnGameStartedEvent.Raise(currentGameMode);
     ShowInitialTip();
     if (saved) ResumeRestoredGame();
@@ -102,30 +108,56 @@ void GamePlayUI::TryRescueGame(GameOverReason reason) {
     StartRoutine(kGameOverRoutine, GameOverSequence(reason));
 }
 
-Engine::Routine GamePlayUI::GameOverSequence(GameOverReason /*reason*/) {
+Engine::Routine GamePlayUI::GameOverSequence(GameOverReason reason) {
+    if (inGameMessage) inGameMessage->ShowMessage(reason);
     co_await Engine::Seconds(kMessageSeconds);
     // An ended game cannot be continued from the home screen.
     if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
-    // Without a rescue window the rescue offer cannot be made; the game ends here.
-    OnGameOver();
+    UIController* ui = UIController::Instance();
+    Engine::SceneObject* rescueScreen = ui ? ui->rescueGameScreen.Get() : nullptr;
+    RescueGame* rescue = rescueScreen ? rescueScreen->GetComponent<RescueGame>() : nullptr;
+    if (CanRescueGame() && rescue) {
+        // The offer covers the board and takes the touches from here.
+        OpenInputForWindow();
+        UIExtentions::Activate(rescueScreen, true);
+        rescue->SetRescueReason(reason);
+    } else {
+        OnGameOver();
+    }
 }
 
 bool GamePlayUI::CanRescueGame() const { return !rescueDone && currentModeSettings.allowRescueGame; }
 
 void GamePlayUI::OnRescueSuccessful() {
+    if (gamePlay) gamePlay->PerfromRescueAction(currentGameOverReason);
     rescueDone = true;
     gameEnding_ = false;
-    if (inputClosedAtGameOver_) {
-        inputClosedAtGameOver_ = false;
-        if (InputManager* input = InputManager::Instance()) input->EnableTouch();
-    }
+    OpenInputForWindow();
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->SaveProgressExplicitly();
     if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->UpdateShapeContainers();
 }
 
 void GamePlayUI::OnGameOver() {
     OnGameOverEvent.Raise(currentGameMode);
-    // The final board stays on screen; nothing on it may be moved any more.
-    CloseInputForEnding();
+    UIController* ui = UIController::Instance();
+    Engine::SceneObject* screen = ui ? ui->gameOverScreen.Get() : nullptr;
+    GameOver* gameOver = screen ? screen->GetComponent<GameOver>() : nullptr;
+    if (!gameOver) {
+        // Without the window the final board stays on screen; nothing on it may be moved any more.
+        CloseInputForEnding();
+        return;
+    }
+    // Opened first: filling the window may close the gate again for a while (the review question).
+    OpenInputForWindow();
+    gameOver->SetGameData(currentGameOverReason, scoreManager ? scoreManager->GetScore() : 0, totalLinesCompleted,
+                          currentGameMode);
+    UIExtentions::Activate(screen, true);
+}
+
+void GamePlayUI::OpenInputForWindow() {
+    if (!inputClosedAtGameOver_) return;
+    inputClosedAtGameOver_ = false;
+    if (InputManager* input = InputManager::Instance()) input->EnableTouch();
 }
 
 void GamePlayUI::CloseInputForEnding() {
@@ -143,7 +175,8 @@ void GamePlayUI::OnPauseButtonPressed() {
     if (!input || !input->canInput(0.25f, true)) return;
     if (auto* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
     if (currentGameMode == GameMode::Timed && GetRemainingTimer() < 5) return;
-    // The pause window is shown by the screen stack, which calls PauseGame when it opens.
+    // The window pauses the game as it opens.
+    if (UIController* ui = UIController::Instance()) UIExtentions::Activate(ui->pauseGameScreen.Get(), true);
 }
 
 void GamePlayUI::PauseGame() { OnGamePausedEvent.Raise(currentGameMode, true); }
@@ -168,11 +201,11 @@ void GamePlayUI::ResetGame() {
     }
     if (timeModeProgresssBar) timeModeProgresssBar->StopTimer();
     StopRoutine(kGameOverRoutine);
+    if (UIController* ui = UIController::Instance(); ui && ui->rescueGameScreen)
+        if (RescueGame* rescue = ui->rescueGameScreen->GetComponent<RescueGame>()) rescue->CancelPendingRescue();
     gameEnding_ = false;
-    if (inputClosedAtGameOver_) {
-        inputClosedAtGameOver_ = false;
-        if (InputManager* input = InputManager::Instance()) input->EnableTouch();
-    }
+    OpenInputForWindow();
+    hasGame_ = false;
     totalLinesCompleted = 0;
     progressData.reset();
     rescueDone = false;

@@ -12,6 +12,7 @@
 #include "src/game/ScoreManager.h"
 #include "src/game/TimeModeProgresssBar.h"
 #include "src/game/GameOverReason.h"
+#include "src/game/InGameMessage.h"
 #include "src/game/GamePlaySettings.h"
 #include "src/game/ProgressData.h"
 #include "src/utils/Singleton.h"
@@ -21,6 +22,7 @@ namespace Tilvane {
 class GamePlay;
 class ScoreManager;
 class TimeModeProgresssBar;
+class InGameMessage;
 
 /// The controller of one game on the game screen: starts a game of a mode (new or continued), announces the
 /// game's events, runs the end-of-game sequence for every way a game ends, and handles restart and reset. It
@@ -43,10 +45,12 @@ public:
     /// game is reset, and the first reason is kept.
     void TryRescueGame(GameOverReason reason);
     bool CanRescueGame() const;
-    /// Resumes a rescued game: no second rescue, the tray refilled as after a placement.
+    /// Applies the rescue for the ending's reason and resumes the game: no second rescue, saved 2 s later, the
+    /// tray refilled as after a placement.
     void OnRescueSuccessful();
     void OnRescueCancelled() { OnGameOver(); }
-    /// Raises `OnGameOverEvent`; the final board stays on screen with input closed.
+    /// Raises `OnGameOverEvent` and shows the game-over window, filled; without that window the final board
+    /// stays on screen with input closed.
     void OnGameOver();
     void OnPauseButtonPressed();
     void PauseGame();
@@ -58,6 +62,8 @@ public:
     void ResetGame();
     /// An ending is under way (from the trigger until a rescue or a reset).
     bool IsGameEnding() const { return gameEnding_; }
+    /// A game has been started and not reset since.
+    bool HasGame() const { return hasGame_; }
     /// The end-of-game routine: the message time, then the rescue offer or the game over.
     Engine::Routine GameOverSequence(GameOverReason reason);
 
@@ -78,6 +84,7 @@ public:
     Engine::Ref<ScoreManager> scoreManager;
     std::optional<ProgressData> progressData;
     Engine::Ref<TimeModeProgresssBar> timeModeProgresssBar;
+    Engine::Ref<InGameMessage> inGameMessage;
     GameModeSettings currentModeSettings;
     GameMode currentGameMode = GameMode::Tutorial;
     /// The settings asset; loaded on creation unless the scene set it.
@@ -105,7 +112,10 @@ private:
     void ResumeRestoredGame();
     /// Closes the input gate for the ending and lets go of any shape a finger holds.
     void CloseInputForEnding();
+    /// Opens the gate the ending closed, for the window that now covers the board.
+    void OpenInputForWindow();
     bool gameEnding_ = false;
+    bool hasGame_ = false;
     bool inputClosedAtGameOver_ = false;
 };
 

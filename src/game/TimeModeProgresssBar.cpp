@@ -17,10 +17,10 @@ TimeModeProgresssBar::TimeModeProgresssBar() {
 void TimeModeProgresssBar::OnEnable() {
     gameOver_ = GamePlayUI::OnGameOverEvent.Subscribe([this](GameMode) { StopTimer(); });
     gamePaused_ = GamePlayUI::OnGamePausedEvent.Subscribe([this](GameMode, bool paused) {
-        if (paused)
-            PauseTimer();
-        else
-            StartTimer();
+        if (paused) return PauseTimer();
+        // A window closing after the game was left (home from the pause window) resumes nothing.
+        GamePlayUI* ui = GamePlayUI::Instance();
+        if (ui && ui->HasGame()) StartTimer();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "src/game/InputManager.h"
+#include "src/ui/UIController.h"
 
 namespace Tilvane {
 
@@ -36,7 +37,8 @@ void GemsRewardAnimationPlacer::OnDisable() {
 }
 
 Engine::Vector3 GemsRewardAnimationPlacer::BalanceIconPosition(const Engine::Transform* fallback) {
-    // The balance icon belongs to the screen controller, which arrives with the screens.
+    UIController* ui = UIController::Instance();
+    if (ui && ui->ShopButtonGemsIcon) return ui->ShopButtonGemsIcon->Position();
     return fallback ? fallback->Position() : Engine::Vector3{0, 0, 0};
 }
 

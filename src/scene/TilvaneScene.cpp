@@ -10,6 +10,7 @@
 #include "src/game/GamePlayUI.h"
 #include "src/game/InputManager.h"
 #include "src/profile/AppSettingsLoader.h"
+#include "src/profile/RewardAddAnimation.h"
 #include "src/scene/SceneComponentTypes.h"
 #include "src/themes/ThemeAssets.h"
 #include "src/ui/HomeScreen.h"
@@ -50,9 +51,14 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     ThemeAssets::ThemeResult fixedTheme = ThemeAssets::LoadTheme(ThemeAssets::kDefaultThemeAsset);
     if (!fixedTheme.Ok()) return fixedTheme.error;
 
-    Engine::WindowLoader::Result loaded =
-        Engine::WindowLoader(scene, ComponentTypes()).Load(kSceneFile, nullptr);
-    return loaded.error;
+    Engine::WindowLoader loader(scene, ComponentTypes());
+    // Templates copied at run time; their holder is never shown.
+    Engine::SceneObject* templates = scene.CreateObject("Templates");
+    templates->SetActive(false);
+    Engine::WindowLoader::Result gems = loader.Load(RewardAddAnimation::kTemplateName, templates);
+    if (!gems.Ok()) return gems.error;
+    RewardAddAnimation::SetTemplate(gems.root);
+    return loader.Load(kSceneFile, nullptr).error;
 }
 
 bool TilvaneScene::EnterGame(GameMode mode) {

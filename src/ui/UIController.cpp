@@ -6,11 +6,16 @@
 #include "engine/core/WiringLog.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
 #include "src/game/GamePlaySettingsLoader.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/InputManager.h"
+#include "src/game/RescueGame.h"
 #include "src/profile/ProfileManager.h"
+#include "src/profile/RewardAddAnimation.h"
+#include "src/profile/SessionManager.h"
+#include "src/tween/ZVTweenExtentions.h"
 #include "src/ui/CommonDialogueInfo.h"
 #include "src/ui/HomeScreen.h"
 #include "src/ui/PressGuard.h"
@@ -42,6 +47,14 @@ void UIController::Start() {
     // A run that entered a game at launch has its screen on the stack already.
     if (screenStack.empty()) UIExtentions::Activate(ObjectOf(homeScreen.Get()), true);
 }
+
+void UIController::OnEnable() {
+    sessionUpdated_ = SessionManager::OnSessionUpdatedEvent.Subscribe([this](SessionInfo info) { OnSessionUpdated(info); });
+}
+
+void UIController::OnDisable() { sessionUpdated_.Reset(); }
+
+void UIController::OnSessionUpdated(SessionInfo info) { CheckForReviewAppPopupOnLauch(info.currentSessionCount); }
 
 void UIController::Update(float) {
     // The gate is asked only when the key went down, and before the stack is looked at.
@@ -109,6 +122,9 @@ void UIController::ProcessBackButton(const std::string& currentScreen) {
     if (currentScreen == kShop) return Hide(shopScreen);
     if (currentScreen == kPause) return Hide(pauseGameScreen);
     if (currentScreen == kRescue) {
+        // The offer itself declines: it ignores the back button while a paid rescue is on its way.
+        RescueGame* rescue = rescueGameScreen ? rescueGameScreen->GetComponent<RescueGame>() : nullptr;
+        if (rescue) return rescue->DeclineRescue();
         if (gameScreen) gameScreen->OnRescueCancelled();
         return Hide(rescueGameScreen);
     }
@@ -263,11 +279,52 @@ void UIController::ShowMessage(const std::string& title, const std::string& mess
 }
 
 void UIController::EnableCurrencyBalanceButton() {
-    if (currencyBalanceButton) currencyBalanceButton->SetActive(true);
+    if (!currencyBalanceButton) return;
+    // Over the window that has just come to the top.
+    currencyBalanceButton->SetAsLastSibling();
+    Engine::CanvasGroup* group = currencyBalanceButton->GetComponent<Engine::CanvasGroup>();
+    if (!currencyBalanceButton->ActiveSelf()) {
+        if (group) group->SetAlpha(0);
+        currencyBalanceButton->SetActive(true);
+    }
+    if (group) UITween::ZVTweenExtentions::SetAlpha(group, 1, 0.3f);
 }
 
 void UIController::DisableCurrencyBalanceButton() {
-    if (currencyBalanceButton) currencyBalanceButton->SetActive(false);
+    // Another window that deals in gems is still open over the game.
+    for (const Engine::Ref<Engine::SceneObject>* window :
+         {&selectThemeScreen, &rescueGameScreen, &gameOverScreen, &shopScreen, &gemsReceivedScreen})
+        if (*window && (*window)->ActiveSelf()) return;
+    if (!currencyBalanceButton || !currencyBalanceButton->ActiveSelf()) return;
+    Engine::CanvasGroup* group = currencyBalanceButton->GetComponent<Engine::CanvasGroup>();
+    if (!group) return currencyBalanceButton->SetActive(false);
+    Engine::Ref<Engine::SceneObject> button = currencyBalanceButton;
+    Engine::Ref<Engine::CanvasGroup> fading(group);
+    UITween::ZVTweenExtentions::SetAlpha(group, 0, 0.3f)->OnComplete([button, fading] {
+        // Faded out it is hidden too, so that it takes no touch; unless it was faded in again meanwhile.
+        if (button && fading && fading->Alpha() <= 0) button->SetActive(false);
+    });
+}
+
+Engine::SceneObject* UIController::EffectsOnTop() {
+    Engine::SceneObject* effects = RuntimeEffectSpawnParent ? RuntimeEffectSpawnParent->GetSceneObject() : nullptr;
+    // Above every window, also one opened after the effects' parent was placed.
+    if (effects) effects->SetAsLastSibling();
+    return effects;
+}
+
+void UIController::PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay) {
+    RewardAddAnimation* gems = RewardAddAnimation::Spawn(EffectsOnTop());
+    if (!gems) return Engine::WiringLog::Report("UIController: no \"RewardAnimation\" template or effect parent");
+    gems->GetTransform()->SetPosition(position);
+    gems->PlayGemsBalanceUpdateAnimation(ShopButtonGemsIcon ? ShopButtonGemsIcon->Position() : position, delay);
+}
+
+void UIController::PlayDeductGemsAnimation(Engine::Vector3 position, float delay) {
+    RewardAddAnimation* gems = RewardAddAnimation::Spawn(EffectsOnTop());
+    if (!gems) return Engine::WiringLog::Report("UIController: no \"RewardAnimation\" template or effect parent");
+    gems->GetTransform()->SetPosition(ShopButtonGemsIcon ? ShopButtonGemsIcon->Position() : position);
+    gems->PlayGemsBalanceUpdateAnimation(position, delay);
 }
 
 }  // namespace Tilvane

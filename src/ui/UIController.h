@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "src/game/GameMode.h"
+#include "src/profile/SessionInfo.h"
 #include "src/utils/Singleton.h"
 
 namespace Engine {
@@ -64,14 +65,20 @@ public:
     void ShowBombPlaceTip();
 
     // Review offers: at the listed session and game-over numbers, until the player has rated.
+    /// Listener of the new-session event: the launch review offer.
+    void OnSessionUpdated(SessionInfo info);
     void CheckForReviewAppPopupOnLauch(int currentSessionCount);
     void CheckForReviewAppPopupOnGameOver(int currentGameOver);
 
     void ShowMessage(const std::string& title, const std::string& message);
 
-    // The gems balance button, shown while a window that deals in gems is open.
+    // The gems balance button, faded in while a window that deals in gems is open, and the flying gems.
     void EnableCurrencyBalanceButton();
     void DisableCurrencyBalanceButton();
+    /// Gems fly from the world `position` to the balance's gem icon.
+    void PlayAddGemsAnimationAtPosition(Engine::Vector3 position, float delay);
+    /// Gems fly from the balance's gem icon to the world `position`.
+    void PlayDeductGemsAnimation(Engine::Vector3 position, float delay);
 
     std::vector<std::string> screenStack;
     Engine::Ref<Engine::Canvas> UICanvas;
@@ -119,10 +126,15 @@ protected:
     void OnAwake() override;
     void Start() override;
     void Update(float dt) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Engine::Routine ReturnHome(Engine::Ref<Engine::SceneObject> windowToHide);
     void Hide(const Engine::Ref<Engine::SceneObject>& window);
+    Engine::Subscription sessionUpdated_;
+    /// The parent of run-time effects, moved above every window.
+    Engine::SceneObject* EffectsOnTop();
 };
 
 }  // namespace Tilvane

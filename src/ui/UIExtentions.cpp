@@ -12,8 +12,9 @@ void UIExtentions::Activate(Engine::SceneObject* target, bool addToStack) {
         Engine::WiringLog::Report("UIExtentions::Activate: no window to show");
         return;
     }
-    target->SetActive(true);
+    // Raised first, so that what the window brings up as it opens (the gems balance) can go above it.
     target->SetAsLastSibling();
+    target->SetActive(true);
     if (addToStack)
         if (UIController* ui = UIController::Instance()) ui->Push(target->Name());
 }

@@ -199,15 +199,27 @@ def play(binary, assets, data_dir, seed):
         check_dimming(after)
         before = after
 
-    # No shape fits: input closes as the ending begins, its message runs its time, then the board stays.
+    # No shape fits: input closes as the ending begins, its message runs its time, then the rescue is offered.
     expect(not before["inputOpen"], "input still open after the ending began")
     expect(all(s is None or s["opacity"] == 0.5 for s in before["tray"]), "a shape that fits nowhere is not dimmed")
     game.send("wait 2")
+    offer = game.dump()
+    expect(offer["screenStack"][-1:] == ["RescueGame"], f"no rescue offer after the ending: {offer['screenStack']}")
+    expect(offer["inputOpen"], "the rescue offer takes no touch")
+    expect("BtnRescueWithGems" in offer["buttons"] and "PauseButton" not in offer["buttons"],
+           f"the offer does not cover the game: {offer['buttons']}")
+    expect(offer["gridData"] == before["gridData"] and offer["score"] == before["score"],
+           "the final board or score changed after the game ended")
+    # Declined, the game is over: the board stays under the game-over window, which pays a gem a line.
+    game.send("press BtnNoThanks")
+    game.send("wait 2")
     final = game.dump()
-    expect(not final["inputOpen"], "input is still open after the game is over")
+    expect(final["screenStack"][-1:] == ["GameOver"], f"no game-over window: {final['screenStack']}")
     expect(final["gridData"] == before["gridData"] and final["score"] == before["score"],
            "the final board or score changed after the game ended")
-    expect(final["buttons"] == [], f"buttons still reachable after the game is over: {final['buttons']}")
+    expect(final["gems"] == offer["gems"] + final["linesCompleted"],
+           f"{final['linesCompleted']} lines paid {final['gems'] - offer['gems']} gems")
+    expect(final["bestScore"] == max(final["score"], offer["bestScore"]), "the best score is not kept")
     game.close()
     return moves, final["score"], final["linesCompleted"]
 

@@ -30,7 +30,7 @@ TEST_F(GameScreenTest, LaunchEntersClassicWithEveryPartOfTheScreenNamedAndShowin
         EXPECT_TRUE(Find(name)) << name << " is not on screen";
     EXPECT_EQ(Inspect("ScoreText")["text"], "0");
     EXPECT_EQ(Inspect("BestScoreLabel")["text"], "BEST");
-    EXPECT_EQ(Inspect("GemsText")["text"], "0");
+    EXPECT_EQ(Inspect("GemsText")["text"], "240") << "a new install's gems";
     EXPECT_EQ(Inspect("ModeText")["text"], "CLASSIC");
     EXPECT_EQ(Inspect("TimerBar")["activeInHierarchy"], false) << "the clock belongs to the timed mode only";
 
