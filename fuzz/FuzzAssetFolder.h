@@ -32,8 +32,8 @@ public:
     void Write(const std::string& relative, const uint8_t* data, size_t size) const {
         const std::filesystem::path file = root_ / relative;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                     static_cast<std::streamsize>(size));
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     /// The shipped file of that name, from the source tree's assets.
     void CopyShipped(const std::string& relative) const {
