@@ -22,31 +22,41 @@ ask() {
     say "$1"
     answer "$next"
 }
-# click NAME: clicks the object, waits for the window to settle and answers the screen stack.
+# click NAME EXPECTED: clicks the object once it is on screen, then answers the screen stack as soon as it
+# shows EXPECTED (a busy machine runs the window slowly), or after 15 s whatever it shows.
 click() {
-    local object
-    object="$(ask "inspect $1")"
+    local object state
+    for _ in $(seq 50); do
+        object="$(ask "inspect $1")"
+        [[ "$object" == *'"activeInHierarchy":true'* ]] && break
+        sleep 0.3
+    done
     [[ "$object" == *'"activeInHierarchy":true'* ]] || fail "$1 is not on screen: $object"
+    sleep 0.4  # the gate of the last press reopens
     click_object "$object"
-    sleep 0.8
-    ask "dump screenStack popupQueue mode errors"
+    for _ in $(seq 50); do
+        sleep 0.3
+        state="$(ask "dump screenStack popupQueue mode errors")"
+        [[ "$state" == *"$2"* ]] && break
+    done
+    echo "$state"
 }
 say "wait 1.5"
 stack="$(ask "dump screenStack popupQueue")"
 # A daily reward may greet the player first; it is collected and closed as a player would.
 if [[ "$stack" == *'DailyRewardScreen'* ]]; then
     sleep 1.5
-    stack="$(click BtnContinueDaily)"
+    stack="$(click BtnContinueDaily '"screenStack":["HomeScreen"]')"
 fi
 [[ "$stack" == *'"screenStack":["HomeScreen"]'* ]] || fail "the walk should start on the home screen: $stack"
 
-stack="$(click BtnPlay)"
+stack="$(click BtnPlay '"SelectMode"]')"
 [[ "$stack" == *'"screenStack":["HomeScreen","SelectMode"]'* ]] || fail "play should open the mode selection: $stack"
-stack="$(click SelectClassic)"
+stack="$(click SelectClassic '"GamePlay"]')"
 [[ "$stack" == *'"mode":"Classic"'* && "$stack" == *'"GamePlay"]'* ]] || fail "the mode row should start a game: $stack"
-stack="$(click PauseButton)"
+stack="$(click PauseButton '"PauseGame"]')"
 [[ "$stack" == *'"PauseGame"]'* ]] || fail "the pause button should open the pause window: $stack"
-stack="$(click BtnPauseHome)"
+stack="$(click BtnPauseHome '"screenStack":["HomeScreen"]')"
 [[ "$stack" == *'"HomeScreen"]'* && "$stack" != *'"GamePlay"'* && "$stack" == *'"errors":[]'* ]] ||
     fail "home from the pause window should leave the game: $stack"
 say "quit"
