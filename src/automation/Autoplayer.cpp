@@ -145,13 +145,14 @@ Engine::CommandResult Autoplayer::Ending() {
             return Wait();
         reported_ = true;
         ++played_;
-        Engine::CommandResult result = Engine::CommandResult::Answer(Report(ReasonName(ui->currentGameOverReason)));
+        Engine::CommandResult result =
+            Engine::CommandResult::Answer(Report(ReasonName(ui->currentGameOverReason)));
         if (Finished()) return result;
         return result.Then([] { return ButtonPress::Press(kReplayButton); });
     }
     // A window over them that the bot has no answer for (the review question): the back key closes it.
-    if (top != UIController::kRescue && top != screens->gameOverScreen->Name() && top != UIController::kGamePlay &&
-        InputManager::isTouchAvailable) {
+    if (top != UIController::kRescue && top != screens->gameOverScreen->Name() &&
+        top != UIController::kGamePlay && InputManager::isTouchAvailable) {
         Engine::Input::QueueBack();
         return Engine::CommandResult().ThenSeconds(0.5);
     }

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "src/feedback/AudioController.h"
 #include "src/game/Block.h"
 #include "src/game/BlockShapesController.h"
 #include "src/game/BoardGenerator.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/TimeModeProgresssBar.h"
-#include "src/feedback/AudioController.h"
 #include "src/utils/Extensions.h"
 
 namespace Tilvane {
@@ -17,9 +17,13 @@ namespace Tilvane {
 namespace {
 const GamePlay::Line kNoLine;
 
-bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool Contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
-void Remove(std::vector<int>& list, int id) { list.erase(std::remove(list.begin(), list.end(), id), list.end()); }
+void Remove(std::vector<int>& list, int id) {
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
 }  // namespace
 
 void GamePlay::OnBoardGridReady() {
@@ -35,12 +39,14 @@ void GamePlay::OnBoardGridReady() {
 }
 
 const GamePlay::Line& GamePlay::GetEntireRow(int rowId) const {
-    return rowId >= 0 && rowId < static_cast<int>(allRows.size()) ? allRows[static_cast<size_t>(rowId)] : kNoLine;
+    return rowId >= 0 && rowId < static_cast<int>(allRows.size()) ? allRows[static_cast<size_t>(rowId)]
+                                                                  : kNoLine;
 }
 
 const GamePlay::Line& GamePlay::GetEntirColumn(int columnId) const {
-    return columnId >= 0 && columnId < static_cast<int>(allColumns.size()) ? allColumns[static_cast<size_t>(columnId)]
-                                                                           : kNoLine;
+    return columnId >= 0 && columnId < static_cast<int>(allColumns.size())
+               ? allColumns[static_cast<size_t>(columnId)]
+               : kNoLine;
 }
 
 bool GamePlay::LineComplete(const Line& line) {
@@ -96,7 +102,8 @@ void GamePlay::StopHighlightingColumn(int columnId) {
 
 void GamePlay::StopHighlight() { StopHighlight({}, {}); }
 
-void GamePlay::StopHighlight(const std::vector<int>& excludingRows, const std::vector<int>& excludingColumns) {
+void GamePlay::StopHighlight(const std::vector<int>& excludingRows,
+                             const std::vector<int>& excludingColumns) {
     // Taken out first: un-highlighting may not see its own list change under it.
     std::vector<int> rows = std::move(highlightingRows);
     std::vector<int> columns = std::move(highlightingColumns);
@@ -115,7 +122,8 @@ void GamePlay::ClearRows(const std::vector<int>& rowIds) {
 
 void GamePlay::ClearColumns(const std::vector<int>& columnIds) {
     for (int id : columnIds) StartRoutine(kClearRoutine, ClearAllBlocks(GetEntirColumn(id)));
-    if (GamePlayUI* ui = GamePlayUI::Instance()) ui->totalLinesCompleted += static_cast<int>(columnIds.size());
+    if (GamePlayUI* ui = GamePlayUI::Instance())
+        ui->totalLinesCompleted += static_cast<int>(columnIds.size());
 }
 
 Engine::Routine GamePlay::ClearAllBlocks(Line allBlocks) {
@@ -186,19 +194,24 @@ Block* GamePlay::GetRandomEmptyBlock() {
 }
 
 bool GamePlay::IsAvailableRowForBomb(int rowId) const { return FreeCells(GetEntireRow(rowId)) > 1; }
-bool GamePlay::IsAvailableColumnForBomb(int columnId) const { return FreeCells(GetEntirColumn(columnId)) > 1; }
+bool GamePlay::IsAvailableColumnForBomb(int columnId) const {
+    return FreeCells(GetEntirColumn(columnId)) > 1;
+}
 
 std::vector<BombInfo> GamePlay::GetAllBombInfo() const {
     std::vector<BombInfo> bombs;
     for (auto& row : allRows)
         for (auto& cell : row)
-            if (cell && cell->isBomb) bombs.emplace_back(cell->RowId(), cell->ColumnId(), cell->GetRemainingCounter());
+            if (cell && cell->isBomb)
+                bombs.emplace_back(cell->RowId(), cell->ColumnId(), cell->GetRemainingCounter());
     return bombs;
 }
 
 void GamePlay::PerfromRescueAction(GameOverReason reason) {
     GamePlayUI* ui = GamePlayUI::Instance();
-    auto nothingFits = [this] { return !blockShapeController || !blockShapeController->CheckBlockShapeCanPlaced(); };
+    auto nothingFits = [this] {
+        return !blockShapeController || !blockShapeController->CheckBlockShapeCanPlaced();
+    };
     switch (reason) {
         case GameOverReason::GRID_FILLED:
             ClearBoardLinesForRescue();

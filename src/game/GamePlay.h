@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/time/Routine.h"
 #include "src/game/BlockShapesController.h"
 #include "src/game/BoardGenerator.h"
 #include "src/game/BombInfo.h"
 #include "src/game/GameOverReason.h"
-#include "engine/core/SceneObject.h"
 #include "src/utils/Singleton.h"
 
 namespace Engine {
@@ -58,7 +58,8 @@ public:
     void ClearColumns(const std::vector<int>& columnIds);
     /// The routine that clears one line: the middle pair, then each next pair outward, 0.03 s apart.
     Engine::Routine ClearAllBlocks(Line allBlocks);
-    /// Removes the board's cells, stops the clearing still under way, empties the line lists and resets the tray.
+    /// Removes the board's cells, stops the clearing still under way, empties the line lists and resets the
+    /// tray.
     void ResetGame();
     /// The cell lies in a line whose clearing has started and has not reached it yet.
     bool IsBeingCleared(const Block* cell) const;
@@ -105,7 +106,8 @@ private:
     static bool LineComplete(const Line& line);
     static int FreeCells(const Line& line);
     void ForgetPendingClear(const Block* cell);
-    /// Cells the running clears have still to empty (a cell in a row and a column being cleared is here twice).
+    /// Cells the running clears have still to empty (a cell in a row and a column being cleared is here
+    /// twice).
     std::vector<const Block*> pendingClear_;
 };
 

@@ -1,8 +1,8 @@
 #include "src/game/InGameMessage.h"
 
 #include "engine/core/Transform.h"
-#include "src/tween/ZVTweenExtentions.h"
 #include "src/localization/LocalizationManager.h"
+#include "src/tween/ZVTweenExtentions.h"
 
 namespace Tilvane {
 
@@ -10,9 +10,12 @@ using UITween::ZVTweenExtentions;
 
 const char* InGameMessage::KnownReasonTag(GameOverReason reason) {
     switch (reason) {
-        case GameOverReason::GRID_FILLED: return "txtGameOver_gridfull";
-        case GameOverReason::TIME_OVER: return "txtGameOver_timeover";
-        case GameOverReason::BOMB_BLAST: return "txtGameOver_bombexplode";
+        case GameOverReason::GRID_FILLED:
+            return "txtGameOver_gridfull";
+        case GameOverReason::TIME_OVER:
+            return "txtGameOver_timeover";
+        case GameOverReason::BOMB_BLAST:
+            return "txtGameOver_bombexplode";
     }
     return nullptr;
 }

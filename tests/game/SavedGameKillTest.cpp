@@ -21,9 +21,8 @@ struct KillOutcome {
 KillOutcome KillAndContinue(const std::string& mode, std::chrono::milliseconds life) {
     EngineTests::TempFolder home;
     const std::string data = (home / "data").string();
-    AppTests::ProcessResult bot =
-        AppTests::RunTilvane({"--headless", "--data-dir", data, "--autoplay", "1000", "--mode", mode}, "", home, {},
-                             life);
+    AppTests::ProcessResult bot = AppTests::RunTilvane(
+        {"--headless", "--data-dir", data, "--autoplay", "1000", "--mode", mode}, "", home, {}, life);
     if (bot.exitCode != -1) return {"the bot ended by itself before the kill: " + bot.err, false};
 
     std::string error;
@@ -45,7 +44,8 @@ KillOutcome KillAndContinue(const std::string& mode, std::chrono::milliseconds l
     const Json dump = next.Lines().front();
     if (!record) {
         for (const Json& row : dump["gridData"])
-            if (row.get<std::string>().find("False") != std::string::npos) return {"a board without a save", false};
+            if (row.get<std::string>().find("False") != std::string::npos)
+                return {"a board without a save", false};
         return {};
     }
     Json bombs = Json::array();
@@ -56,7 +56,8 @@ KillOutcome KillAndContinue(const std::string& mode, std::chrono::milliseconds l
     if (dump["score"] != record->score || dump["linesCompleted"] != record->totalLinesCompleted ||
         dump["rescueDone"] != record->rescueDone)
         return {"the counts are not the saved ones", true};
-    if (mode == "Timed" && dump["timer"] != record->remainingTimer) return {"the clock is not the saved one", true};
+    if (mode == "Timed" && dump["timer"] != record->remainingTimer)
+        return {"the clock is not the saved one", true};
     return {{}, true};
 }
 
