@@ -46,7 +46,7 @@ public:
     /// Drops in a row the game may refuse before the bot gives up.
     static constexpr int kMaxRefusedMoves = 3;
     /// Moves after which the bot ends a game itself, unless told otherwise.
-    static constexpr int kMoveLimit = 1000;
+    static constexpr int kMoveLimit = 300;
 
 private:
     Engine::CommandResult Wait();
