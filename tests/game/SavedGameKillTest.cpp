@@ -66,9 +66,14 @@ KillOutcome KillAndContinue(const std::string& mode, std::chrono::milliseconds l
 TEST(SavedGameKillTest, AGameKilledAtRandomMomentsContinuesAsItWasLastSaved) {
     if (AppTests::TilvaneBinary().empty()) GTEST_SKIP() << "TILVANE_BINARY is not set (run through ctest)";
     const std::vector<std::string> modes = {"Classic", "Timed", "Blast", "Advance"};
+    // Past the start-up, timed here since it differs from build to build, then into the bot's game.
+    EngineTests::TempFolder probe;
+    const auto before = std::chrono::steady_clock::now();
+    AppTests::RunTilvane({"--headless", "--data-dir", (probe / "data").string(), "--mode", "Classic"}, "", probe);
+    const int startup = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count());
     std::mt19937 random(2024);
-    // Past the start-up (about half a second for a debug build), then into the bot's game.
-    std::uniform_int_distribution<int> life(700, 2200);
+    std::uniform_int_distribution<int> life(startup + 200, startup + 1700);
     constexpr int kKills = 50;
     constexpr int kAtOnce = 5;
     int saved = 0;
