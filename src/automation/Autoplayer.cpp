@@ -36,6 +36,8 @@ constexpr double kReplayPause = 0.1;
 constexpr const char* kPayButton = "BtnRescueWithGems";
 constexpr const char* kDeclineButton = "BtnNoThanks";
 constexpr const char* kReplayButton = "BtnReplay";
+constexpr const char* kCloseAdButton = "BtnCloseHouseAd";
+constexpr const char* kHouseAd = "HouseAd";
 
 const char* ReasonName(GameOverReason reason) {
     switch (reason) {
@@ -150,9 +152,14 @@ Engine::CommandResult Autoplayer::Ending() {
         if (Finished()) return result;
         return result.Then([] { return ButtonPress::Press(kReplayButton); });
     }
+    // The full-screen ad of a game over closes by its button once its countdown has run.
+    if (ButtonPress::CanPress(kCloseAdButton)) {
+        if (!InputManager::isTouchAvailable) return Wait();
+        return ButtonPress::Press(kCloseAdButton);
+    }
     // A window over them that the bot has no answer for (the review question): the back key closes it.
-    if (top != UIController::kRescue && top != screens->gameOverScreen->Name() &&
-        top != UIController::kGamePlay && InputManager::isTouchAvailable) {
+    if (top != UIController::kRescue && top != screens->gameOverScreen->Name() && top != UIController::kGamePlay &&
+        top != kHouseAd && InputManager::isTouchAvailable) {
         Engine::Input::QueueBack();
         return Engine::CommandResult().ThenSeconds(0.5);
     }

@@ -14,6 +14,7 @@
 #include "src/game/RescueGame.h"
 #include "src/profile/ProfileManager.h"
 #include "src/profile/RewardAddAnimation.h"
+#include "src/profile/SessionManager.h"
 #include "src/tween/ZVTweenExtentions.h"
 #include "src/ui/CommonDialogueInfo.h"
 #include "src/ui/HomeScreen.h"
@@ -46,6 +47,14 @@ void UIController::Start() {
     // A run that entered a game at launch has its screen on the stack already.
     if (screenStack.empty()) UIExtentions::Activate(ObjectOf(homeScreen.Get()), true);
 }
+
+void UIController::OnEnable() {
+    sessionUpdated_ = SessionManager::OnSessionUpdatedEvent.Subscribe([this](SessionInfo info) { OnSessionUpdated(info); });
+}
+
+void UIController::OnDisable() { sessionUpdated_.Reset(); }
+
+void UIController::OnSessionUpdated(SessionInfo info) { CheckForReviewAppPopupOnLauch(info.currentSessionCount); }
 
 void UIController::Update(float) {
     // The gate is asked only when the key went down, and before the stack is looked at.

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "src/game/GameMode.h"
+#include "src/profile/SessionInfo.h"
 #include "src/utils/Singleton.h"
 
 namespace Engine {
@@ -64,6 +65,8 @@ public:
     void ShowBombPlaceTip();
 
     // Review offers: at the listed session and game-over numbers, until the player has rated.
+    /// Listener of the new-session event: the launch review offer.
+    void OnSessionUpdated(SessionInfo info);
     void CheckForReviewAppPopupOnLauch(int currentSessionCount);
     void CheckForReviewAppPopupOnGameOver(int currentGameOver);
 
@@ -123,10 +126,13 @@ protected:
     void OnAwake() override;
     void Start() override;
     void Update(float dt) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Engine::Routine ReturnHome(Engine::Ref<Engine::SceneObject> windowToHide);
     void Hide(const Engine::Ref<Engine::SceneObject>& window);
+    Engine::Subscription sessionUpdated_;
     /// The parent of run-time effects, moved above every window.
     Engine::SceneObject* EffectsOnTop();
 };

@@ -39,6 +39,7 @@ TEST_F(GameStateDumpTest, FieldsComeInTheDocumentedOrder) {
                                                       "gems",
                                                       "timer",
                                                       "inputOpen",
+                                                      "ad",
                                                       "buttons",
                                                       "sounds",
                                                       "haptics",

@@ -9,7 +9,7 @@ namespace {
 class LanguageWindowTest : public Testing::GameSceneFixture {};
 
 TEST_F(LanguageWindowTest, ListsEveryLanguageInItsOwnNameOneUnderTheOtherAndSwitchesOnATap) {
-    ASSERT_EQ(Launch(std::nullopt), "");
+    ASSERT_EQ(LaunchHome(), "");
     Run("wait 0.3\npress BtnLanguage\nwait 0.5");
     ASSERT_EQ(error, "");
     EXPECT_EQ(Ask("inspect SelectLangauge")["active"], true);

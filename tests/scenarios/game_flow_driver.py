@@ -124,6 +124,7 @@ def start(flow, mode, text, *options, env=None):
 
 
 def top(s):
+    s.close_ad()
     return s.dump("screenStack")["screenStack"][-1]
 
 

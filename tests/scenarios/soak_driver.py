@@ -82,11 +82,16 @@ class Soak:
                 session.send(f"press {'BtnRescueWithGems' if pay else 'BtnNoThanks'}")
                 session.send("wait 2")
                 continue
+            if top == "HouseAd":
+                session.close_ad()
+                continue
             if top == "PauseGame":
                 session.send("press BtnResume")
                 session.send("wait 0.5")
                 continue
             if top != "GamePlay":
+                idle += 1
+                expect(idle < 20, f"{mode}: the window {top} does not close")
                 session.send("back")  # a question the bot does not answer (the review)
                 session.send("wait 0.5")
                 continue

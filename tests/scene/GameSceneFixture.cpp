@@ -20,25 +20,30 @@
 #include "src/game/GamePlaySettingsLoader.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/ShapeContainer.h"
+#include "src/profile/DailyRewardManager.h"
+#include "src/profile/SessionManager.h"
+#include "src/profile/StoredDateTime.h"
 
 namespace Tilvane::Testing {
 
 std::string GameSceneFixture::Launch(std::optional<std::string> mode, int autoplayGames) {
+    // A launch after another starts from nothing but the preferences: the old scene goes with the commands
+    // and fields bound to it.
+    host.reset();
+    dispatcher.reset();
+    scene.reset();
+    commands = Engine::CommandRegistry();
+    dump = Engine::DumpRegistry();
     std::string assets = App::StartupAssets::Load();
     EXPECT_EQ(assets, "");
     Engine::HeadlessBackend::UseSimulatedClock();
-    Engine::Clock::Set(*Engine::DateTime::ParseIso("2024-05-01T12:00:00"));
+    Engine::Clock::Set(launchClock);
     Engine::Random::Seed(7);
     Engine::Screen::SetSize(1080, 1920);
     Engine::AudioOutput::SetCurrent(&sounds);
     Engine::Input::Clear();
 
-    if (!prefs) {
-        std::string prefsError;
-        prefs = Engine::PreferencesStore::Open(data / "prefs.sqlite3", prefsError);
-        EXPECT_TRUE(prefs) << prefsError;
-    }
-    Engine::PlayerPrefs::SetStore(prefs.get());
+    OpenPrefs();
 
     scene = std::make_unique<Engine::Scene>();
     Engine::Scene::SetActive(scene.get());
@@ -50,6 +55,32 @@ std::string GameSceneFixture::Launch(std::optional<std::string> mode, int autopl
     std::string refusal = host->Build(*scene, commands, dump, mode);
     Engine::AutomationCommands::AddClosingDumpFields(dump, *scene, sounds);
     return refusal;
+}
+
+void GameSceneFixture::OpenPrefs() {
+    if (!prefs) {
+        std::string prefsError;
+        prefs = Engine::PreferencesStore::Open(data / "prefs.sqlite3", prefsError);
+        EXPECT_TRUE(prefs) << prefsError;
+    }
+    Engine::PlayerPrefs::SetStore(prefs.get());
+}
+
+std::string GameSceneFixture::Relaunch(std::optional<std::string> mode, double secondsLater) {
+    if (scene) scene->SendApplicationQuit();
+    launchClock = Engine::Clock::Now().AddSeconds(secondsLater);
+    return Launch(std::move(mode));
+}
+
+std::string GameSceneFixture::LaunchHome() {
+    OpenPrefs();
+    Engine::PlayerPrefs::SetInt(SessionManager::kCurrentSessionCount, 1);
+    Engine::PlayerPrefs::SetInt(DailyRewardManager::kLastRewardDay, 1);
+    StoredDateTime::Write(DailyRewardManager::kLastRewardCollectionDate, launchClock);
+    Engine::PlayerPrefs::SetInt("consentVerified", 1);
+    Engine::PlayerPrefs::SetInt("consentAllowed", 0);
+    Engine::PlayerPrefs::SetInt("tutorialShown", 1);
+    return Launch(std::nullopt);
 }
 
 std::vector<nlohmann::ordered_json> GameSceneFixture::RunSource(std::unique_ptr<Engine::LineSource> source) {

@@ -12,6 +12,7 @@
 #include "engine/backend/headless/DumpRegistry.h"
 #include "engine/backend/headless/LineSource.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/DateTime.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "src/automation/TilvaneGameHost.h"
@@ -29,6 +30,14 @@ protected:
     /// Builds the game and enters `mode` as `--mode` does (none: the home screen, as a player's launch
     /// opens); `autoplay` makes it a bot run of that many games instead. Returns the host's refusal, if any.
     std::string Launch(std::optional<std::string> mode = "Classic", int autoplayGames = 0);
+    /// The home screen as a returning player opens it, with nothing asked at launch: today's daily reward
+    /// collected, the data consent decided and the tutorial done.
+    std::string LaunchHome();
+    /// Quits the running game as a player's leaving does and launches it again `secondsLater` (by the
+    /// clock) on the same preferences, into `mode` or the home screen.
+    std::string Relaunch(std::optional<std::string> mode, double secondsLater);
+    /// The local date-time each launch starts at; a test may move it before launching again.
+    Engine::DateTime launchClock{2024, 5, 1, 12, 0, 0};
 
     /// Runs the script's lines to their end; returns the answers. `error` receives an error line's text.
     std::vector<Json> Run(const std::string& script);
@@ -50,6 +59,8 @@ protected:
     std::string error;
 
     void TearDown() override;
+    /// Opens the test's preferences store (once) and makes it the game's.
+    void OpenPrefs();
 
     /// The real preferences store, on a folder of this test; it outlives relaunches within the test.
     EngineTests::TempFolder data;

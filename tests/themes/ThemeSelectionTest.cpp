@@ -15,7 +15,7 @@ namespace {
 class ThemeSelectionTest : public GameSceneFixture {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Launch(std::nullopt), "");
+        ASSERT_EQ(LaunchHome(), "");
         Run("wait 0.2\npress BtnThemes\nwait 0.5\n");
     }
     bool Shown(const std::string& name) { return Ask("inspect " + name)["activeInHierarchy"].get<bool>(); }

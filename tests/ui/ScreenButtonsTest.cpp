@@ -15,7 +15,7 @@ class ScreenButtonsTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         Engine::Browser::ClearOpenedUrls();
-        ASSERT_EQ(Launch(std::nullopt), "");
+        ASSERT_EQ(LaunchHome(), "");
         Run("wait 0.2\n");  // past the languages' delayed start, so that texts set in code are there
     }
     void TearDown() override {
@@ -40,7 +40,7 @@ TEST_F(ScreenButtonsTest, TogglesFlipTheStoredFlagsAndEveryToggleOfAKindFollows)
 
     // Read back after a relaunch on the same store.
     TearDown();
-    ASSERT_EQ(Launch(std::nullopt), "");
+    ASSERT_EQ(LaunchHome(), "");
     Run("frames 1\npress BtnSettings\nwait 0.5\n");
     EXPECT_EQ(Sprite("SoundRow/Toggle"), "toggle_off");
     EXPECT_EQ(Sprite("MusicRow/Toggle"), "toggle_off");
@@ -76,7 +76,7 @@ TEST_F(ScreenButtonsTest, ReviewStarsRateByHalvesAndOnlyAGoodRatingOpensTheStore
 }
 
 TEST_F(ScreenButtonsTest, ShopShowsTheVideoRewardAndDimsTheButtonWithoutAVideo) {
-    Run("press BtnShop\nwait 0.5\n");
+    Run("ad available no\npress BtnShop\nwait 0.5\n");
     EXPECT_EQ(Ask("inspect txtWatchVideoReward")["text"], "+35 Gems");
     EXPECT_EQ(Ask("inspect WatchVideoButton")["interactable"], false);
     EXPECT_NEAR(Ask("inspect WatchVideoButton")["alpha"].get<double>(), 0.5, 1e-6);

@@ -14,7 +14,7 @@ namespace {
 // the back key, the real game time.
 class UIControllerTest : public GameSceneFixture {
 protected:
-    void SetUp() override { ASSERT_EQ(Launch(std::nullopt), ""); }
+    void SetUp() override { ASSERT_EQ(LaunchHome(), ""); }
     Json Stack() { return Dump()["screenStack"]; }
     UIController& Ui() { return *UIController::Instance(); }
 };
@@ -111,7 +111,7 @@ TEST_F(UIControllerTest, TwoPressesWithinAQuarterSecondActOnce) {
 
 TEST_F(UIControllerTest, FirstGameWithoutATutorialScreenStoresThatTheTutorialIsDoneAndStartsTheMode) {
     Run("frames 1\n");
-    ASSERT_FALSE(Engine::PlayerPrefs::HasKey("tutorialShown"));
+    Engine::PlayerPrefs::DeleteKey("tutorialShown");
     Run("press BtnClassic\nwait 0.5\n");
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("tutorialShown"), 1);
     EXPECT_EQ(Dump()["mode"], "Classic");

@@ -38,6 +38,16 @@ class Session:
     def dump(self, *fields):
         return self.answer(" ".join(("dump",) + fields))
 
+    def close_ad(self):
+        """Closes a full-screen ad on top, as a player does once its countdown has run."""
+        for _ in range(30):
+            if self.dump("screenStack")["screenStack"][-1:] != ["HouseAd"]:
+                return
+            if self.answer("inspect BtnCloseHouseAd").get("activeInHierarchy"):
+                self.send("press BtnCloseHouseAd")
+            self.send("wait 0.5")
+        raise Failure("the full-screen ad does not close")
+
     def prefs(self):
         return self.answer("prefs")["prefs"]
 
