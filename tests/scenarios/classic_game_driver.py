@@ -19,6 +19,13 @@ BLOCK_SCORE, LINE_SCORE, MULTI_LINE = 20, 100, 50
 EMPTY = "True-EmptyCell"
 
 
+class Game(Session):
+    """A Classic session with `seed` (the kill test's driver builds on it)."""
+
+    def __init__(self, binary, data_dir, seed):
+        super().__init__(binary, data_dir, "--seed", str(seed), "--mode", "Classic")
+
+
 def load_shapes(assets):
     """Template grids by name, and the colour tag each standard shape is drawn with."""
     with open(f"{assets}/BlockShapes.json") as f:
@@ -115,7 +122,7 @@ def check_dimming(dump):
 
 def play(binary, assets, data_dir, seed):
     grids, tags = load_shapes(assets)
-    game = Session(binary, data_dir, "--seed", str(seed), "--mode", "Classic")
+    game = Game(binary, data_dir, seed)
     game.send("wait 1")  # the first shapes slide in
     before = game.dump()
     expect(before["mode"] == "Classic" and before["boardSize"] == 8, f"not a Classic 8 x 8 game: {before['mode']}")
