@@ -12,6 +12,7 @@
 #include "src/scene/GameModeLabel.h"
 #include "src/themes/ThemeComponentTypes.h"
 #include "src/themes/ThemeManager.h"
+#include "src/tutorial/TutorialComponentTypes.h"
 #include "src/ui/UIComponentTypes.h"
 
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterUIComponentTypes(registry);
     Localization::RegisterLocalizationComponentTypes(registry);
     RegisterProfileComponentTypes(registry);
+    Tutorial::RegisterTutorialComponentTypes(registry);
     RegisterThemeComponentTypes(registry);
     registry.Add<AudioController>("AudioController");
     registry.Add<UIFeedback>("UIFeedback");

@@ -47,6 +47,9 @@ public:
         return instance.Get();
     }
 
+    /// The registered manager if there is one, without looking for one or making one.
+    static T* Registered() { return instance.Get(); }
+
     void Awake() final {
         if constexpr (Step == CreationStep::Base) {
             if (!RunCreationStep()) return;
