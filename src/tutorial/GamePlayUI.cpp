@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "src/game/GamePlaySettingsLoader.h"
+#include "src/localization/LocalizationManager.h"
 #include "src/tutorial/Block.h"
 #include "src/tutorial/BlockShapesController.h"
 #include "src/tutorial/BoardGenerator.h"
@@ -44,10 +45,35 @@ PlayContext GamePlayUI::Context() {
     return {ui ? &ui->currentModeSettings : nullptr, GamePlay::Instance()};
 }
 
-void GamePlayUI::ShowHint(Engine::Text* label, const char* tag) {
+void GamePlayUI::OnEnable() {
+    using Localization::LocalizationManager;
+    languageReady_ = LocalizationManager::OnLocalizationInitializedEvent.Subscribe(
+        [this](Localization::LocalizedLanguage, bool) { RefreshHints(); });
+    languageChanged_ =
+        LocalizationManager::OnLanguageChangedEvent.Subscribe([this](Localization::LocalizedLanguage) { RefreshHints(); });
+}
+
+void GamePlayUI::OnDisable() {
+    languageReady_.Reset();
+    languageChanged_.Reset();
+}
+
+Engine::Text* GamePlayUI::HintLabel(int which) const {
+    return which == 1 ? txtTutorialText1.Get() : txtTutorialText2.Get();
+}
+
+void GamePlayUI::ShowHint(int which, const char* tag) {
+    hintTags_[which - 1] = tag;
+    Engine::Text* label = HintLabel(which);
     if (!label) return;
     label->SetText(UiText(tag));
     ZVTweenExtentions::SetAlpha(label, 1, kHintFade);
+}
+
+void GamePlayUI::RefreshHints() {
+    for (int which : {1, 2})
+        if (Engine::Text* label = HintLabel(which); label && hintTags_[which - 1])
+            label->SetText(UiText(hintTags_[which - 1]));
 }
 
 void GamePlayUI::StartTutorial(GameMode gameMode) {
@@ -64,7 +90,7 @@ void GamePlayUI::StartTutorial(GameMode gameMode) {
     board->GenerateBoard();
     board->UpdateBoardForTutorial(1);
     tray->PrepareShapeContainer(tutorialStep);
-    ShowHint(txtTutorialText1.Get(), "txtTutorial1");
+    ShowHint(1, "txtTutorial1");
     if (boardHighlightImage)
         boardHighlightImage->GetTransform()->SetLocalScale(Engine::Vector3::One() *
                                                            (currentModeSettings.blockSize / kFrameCellSize));
@@ -77,7 +103,8 @@ void GamePlayUI::OnShapePlaced() {
 }
 
 Engine::Routine GamePlayUI::ShowSecondHint() {
-    if (txtTutorialText2) txtTutorialText2->SetText(UiText("txtTutorial2"));
+    hintTags_[1] = "txtTutorial2";
+    if (txtTutorialText2) txtTutorialText2->SetText(UiText(hintTags_[1]));
     co_await Engine::NextFrame();
     if (txtTutorialText2) ZVTweenExtentions::SetAlpha(txtTutorialText2.Get(), 1, kHintFade);
 }
@@ -92,7 +119,8 @@ void GamePlayUI::TutorialStepCompleted() {
         for (Engine::Text* label : {txtTutorialText1.Get(), txtTutorialText2.Get()})
             if (label) label->SetColor(Utils::ColorUtils::WithNewA(label->GetColor(), 0));
         if (txtTutorialText2) txtTutorialText2->SetText("");
-        ShowHint(txtTutorialText1.Get(), "txtTutorial3");
+        hintTags_[1] = nullptr;
+        ShowHint(1, "txtTutorial3");
     } else if (tutorialStep == 3) {
         if (Engine::SceneObject* o = ObjectOf(board)) o->SetActive(false);
         if (Engine::SceneObject* o = ObjectOf(tray)) o->SetActive(false);

@@ -63,11 +63,19 @@ public:
 protected:
     void OnAwake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    /// Shows `tag`'s text on `label`, fading it in.
-    static void ShowHint(Engine::Text* label, const char* tag);
+    /// Shows `tag`'s text on hint label `which` (1 or 2), fading it in.
+    void ShowHint(int which, const char* tag);
     Engine::Routine ShowSecondHint();
+    /// The hints again in the current language (the languages may start after the tutorial).
+    void RefreshHints();
+    Engine::Text* HintLabel(int which) const;
+    const char* hintTags_[2] = {nullptr, nullptr};
+    Engine::Subscription languageReady_;
+    Engine::Subscription languageChanged_;
 };
 
 }  // namespace Tilvane::Tutorial

@@ -1,0 +1,105 @@
+# Shared by the scenarios that drive the real window with a real mouse under a virtual X server: `source`
+# it after scenario.bash. start_window runs the game with a window and its own script read from a pipe;
+# say/answer talk to that script; click/mouse_drag move the mouse with xdotool in canvas units.
+# Each function exits 77 (skipped) where a virtual X server cannot run.
+
+command -v Xvfb >/dev/null 2>&1 || { echo "no Xvfb: skipped"; exit 77; }
+command -v xdotool >/dev/null 2>&1 || { echo "no xdotool: skipped"; exit 77; }
+
+app=""
+xvfb=""
+window_cleanup() {
+    exec 3>&- 2>/dev/null || true
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap window_cleanup EXIT
+
+# start_xvfb: a virtual X server on a free display (Xvfb picks it and writes its number), as DISPLAY.
+start_xvfb() {
+    Xvfb -displayfd 5 -screen 0 1080x1920x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb cannot run here: $(cat "$work/xvfb.log"): skipped"; exit 77; }
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || { echo "Xvfb did not come up: skipped"; exit 77; }
+    export DISPLAY=":$(head -1 "$work/display")"
+    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb runs on $DISPLAY but xdotool cannot reach it"
+}
+
+# start_window OPTION...: the game in a 540 × 960 window on the software renderer (the picture the
+# screenshots show, without a GL driver's own allocations), its script read from the pipe `say` writes.
+start_window() {
+    mkfifo "$work/commands"
+    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$tilvane" --data-dir "$work/data" --window 540x960 "$@" \
+        --script - <"$work/commands" >"$work/answers" 2>"$work/errors" &
+    app=$!
+    exec 3>"$work/commands"
+}
+
+# say LINES...: sends commands; answer N: waits for the N-th answer line and prints it.
+say() { printf '%s\n' "$@" >&3; }
+answer() {
+    for _ in $(seq 300); do
+        [ "$(wc -l <"$work/answers")" -ge "$1" ] && { sed -n "${1}p" "$work/answers"; return; }
+        kill -0 "$app" 2>/dev/null || fail "the window closed early: $(cat "$work/answers" "$work/errors")"
+        sleep 0.1
+    done
+    fail "no answer $1 from the window: $(cat "$work/answers" "$work/errors")"
+}
+
+# The centre of an object's rectangle in canvas units, from an `inspect` answer.
+centre() {
+    local x y w h
+    x="$(sed -E 's/.*"rect":\{"x":([-0-9.e+]+).*/\1/' <<<"$1")"
+    y="$(sed -E 's/.*"rect":\{[^}]*"y":([-0-9.e+]+).*/\1/' <<<"$1")"
+    w="$(sed -E 's/.*"rect":\{[^}]*"width":([-0-9.e+]+).*/\1/' <<<"$1")"
+    h="$(sed -E 's/.*"rect":\{[^}]*"height":([-0-9.e+]+).*/\1/' <<<"$1")"
+    awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" 'BEGIN { printf "%.1f %.1f\n", x + w / 2, y + h / 2 }'
+}
+
+# find_window: the game's window on the screen, its place in X Y WIDTH HEIGHT.
+find_window() {
+    local window
+    window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilvane$' | head -1)"
+    [ -n "$window" ] || fail "no window named Tilvane on $DISPLAY"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# Canvas units (1080 × 1920, origin top left) to screen pixels, through the window's letterbox.
+to_screen() {
+    awk -v cx="$1" -v cy="$2" -v X="$X" -v Y="$Y" -v W="$WIDTH" -v H="$HEIGHT" 'BEGIN {
+        vw = W; vh = H
+        if (W * 16 > H * 9) vw = H * 9 / 16; else vh = W * 16 / 9
+        printf "%d %d\n", X + (W - vw) / 2 + cx * vw / 1080, Y + (H - vh) / 2 + cy * vh / 1920 }'
+}
+
+# click X Y: a click at canvas point (X, Y).
+click() {
+    local sx sy
+    read -r sx sy <<<"$(to_screen "$1" "$2")"
+    xdotool mousemove "$sx" "$sy"
+    sleep 0.2
+    xdotool click 1
+}
+
+# mouse_drag FX FY TX TY: presses at canvas point (FX, FY) and lets go over (TX, TY), moving as a hand does.
+mouse_drag() {
+    local sx sy tx ty
+    read -r sx sy <<<"$(to_screen "$1" "$2")"
+    read -r tx ty <<<"$(to_screen "$3" "$4")"
+    xdotool mousemove "$sx" "$sy"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for i in $(seq 1 24); do
+        xdotool mousemove "$((sx + (tx - sx) * i / 24))" "$((sy + (ty - sy) * i / 24))"
+        sleep 0.03
+    done
+    sleep 0.3
+    xdotool mouseup 1
+}
