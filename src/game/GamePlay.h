@@ -1,27 +1,15 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
-#include "engine/core/Ref.h"
-#include "engine/time/Routine.h"
+#include "engine/core/SceneObject.h"
 #include "src/game/BlockShapesController.h"
 #include "src/game/BoardGenerator.h"
+#include "src/game/BoardRules.h"
 #include "src/game/BombInfo.h"
 #include "src/game/GameOverReason.h"
-#include "engine/core/SceneObject.h"
-#include "src/game/BoardRules.h"
 #include "src/utils/Singleton.h"
 
-namespace Engine {
-class SceneObject;
-struct Sprite;
-}  // namespace Engine
-
 namespace Tilvane {
-
-class Block;
-class BoardGenerator;
-class BlockShapesController;
 
 /// The game's board rules: those of every board, the lines counted for the game, and the board-level bomb
 /// and rescue operations.
