@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/synth/MusicSynth.h"
 #include "engine/audio/synth/SoundSynth.h"
 #include "engine/render/art/SpriteArt.h"
 #include "engine/ui/Sprite.h"
@@ -24,6 +25,7 @@ std::string StartupAssets::Load() {
     Engine::AssetLoader::SetRoot(*root);
     error = LoadSprites();
     if (error.empty()) error = LoadSounds();
+    if (error.empty()) error = LoadMusic();
     if (!error.empty()) {
         Engine::SpriteLibrary::Clear();
         Engine::AudioLibrary::Clear();
@@ -49,6 +51,22 @@ std::string StartupAssets::LoadSounds() {
         std::string name = clip.name;
         Engine::AudioLibrary::Add({name, std::make_shared<const Engine::AudioClipData>(std::move(clip))});
     }
+    return {};
+}
+
+std::string StartupAssets::LoadMusic() {
+    auto description = Engine::AssetLoader::LoadJson(MusicAsset);
+    if (!description) return description.Error().Message();
+    auto music = std::make_shared<const nlohmann::json>(nlohmann::json(description.Value()));
+    std::string fault = Engine::MusicSynth::Check(*music);
+    if (!fault.empty()) return FileOf(MusicAsset) + ": " + fault;
+    const std::string name = (*music)["name"].get<std::string>();
+    // About a second of synthesis in a debug build: only a run that will hear it pays for it.
+    auto deferred = std::make_shared<Engine::DeferredClipData>([music] {
+        Engine::MusicSynthResult made = Engine::MusicSynth::Generate(*music);
+        return std::make_shared<const Engine::AudioClipData>(std::move(made.clip));
+    });
+    Engine::AudioLibrary::Add({name, nullptr, std::move(deferred)});
     return {};
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "engine/assets/AssetLoader.h"
@@ -31,19 +33,26 @@ public:
     /// `relative` (say "art/sprites.json") now holds exactly these bytes.
     void Write(const std::string& relative, const uint8_t* data, size_t size) const {
         const std::filesystem::path file = root_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                     static_cast<std::streamsize>(size));
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    /// The shipped file of that name, from the source tree's assets.
-    void CopyShipped(const std::string& relative) const {
-        std::filesystem::create_directories((root_ / relative).parent_path());
-        std::filesystem::copy_file(std::filesystem::path(TILVANE_SOURCE_ASSETS) / relative, root_ / relative,
-                                   std::filesystem::copy_options::overwrite_existing);
+    /// The shipped file of that name, from the source tree's assets (read once; a file copy could be cut
+    /// short by the fuzzer's timer signal).
+    void CopyShipped(const std::string& relative) {
+        auto [entry, added] = shipped_.try_emplace(relative);
+        if (added) {
+            std::ifstream in(std::filesystem::path(TILVANE_SOURCE_ASSETS) / relative, std::ios::binary);
+            entry->second.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (entry->second.empty()) abort();
+        }
+        Write(relative, reinterpret_cast<const uint8_t*>(entry->second.data()), entry->second.size());
     }
 
 private:
     std::filesystem::path root_;
+    std::map<std::string, std::string> shipped_;
 };
 
 }  // namespace Fuzz

@@ -9,7 +9,7 @@
 #include "src/game/GamePlaySettingsLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const Fuzz::FuzzAssetFolder assets;
+    static Fuzz::FuzzAssetFolder assets;
     const auto* split = static_cast<const uint8_t*>(std::memchr(data, 0, size));
     const size_t settingsSize = split ? static_cast<size_t>(split - data) : size;
     assets.Write("GamePlaySettings.json", data, settingsSize);

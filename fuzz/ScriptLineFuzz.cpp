@@ -27,10 +27,11 @@ Engine::CommandRegistry& Commands() {
             return CommandResult().ThenFrames(c.Integer(0, "N", 0, 216000));
         });
         r.Register("set-pref", "KEY int|string VALUE", [](const ScriptCommand& c) {
-            return CommandResult::Answer({{c.Text(0), c.Text(1) == "int" ? c.Integer(2, "VALUE", INT32_MIN, INT32_MAX)
-                                                                           : 0}});
+            return CommandResult::Answer(
+                {{c.Text(0), c.Text(1) == "int" ? c.Integer(2, "VALUE", INT32_MIN, INT32_MAX) : 0}});
         });
-        r.Register("dump", "[FIELD...]", [](const ScriptCommand& c) { return CommandResult::Answer(c.Args()); });
+        r.Register("dump", "[FIELD...]",
+                   [](const ScriptCommand& c) { return CommandResult::Answer(c.Args()); });
         r.Register("ad", "KIND [BOOL]", [](const ScriptCommand& c) {
             return CommandResult::Answer({{"ready", c.Count() > 1 && c.Boolean(1, "BOOL")}});
         });

@@ -2,6 +2,19 @@
 
 namespace Engine {
 
+void DeferredClipData::Prepare() {
+    if (!made_.valid()) made_ = std::async(std::launch::async, make_).share();
+}
+
+bool DeferredClipData::Ready() const {
+    return made_.valid() && made_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<const AudioClipData> DeferredClipData::Get() {
+    if (!made_.valid()) made_ = std::async(std::launch::deferred, make_).share();
+    return made_.get();
+}
+
 namespace {
 int nextSourceId = 1;
 }  // namespace

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,10 +13,31 @@ namespace Engine {
 
 struct AudioClipData;
 
-/// A sound by name; the samples come from the synthesised clip set.
+/// Samples made only when a sound device is going to play them (long music that headless runs and tests
+/// never hear): Prepare() starts making them beside the main thread, Get() waits for them (or makes them).
+class DeferredClipData {
+public:
+    using Maker = std::function<std::shared_ptr<const AudioClipData>()>;
+    explicit DeferredClipData(Maker make) : make_(std::move(make)) {}
+    void Prepare();
+    bool Ready() const;
+    std::shared_ptr<const AudioClipData> Get();
+
+private:
+    Maker make_;
+    std::shared_future<std::shared_ptr<const AudioClipData>> made_;
+};
+
+/// A sound by name; the samples come from the synthesised clip set, now or when first needed.
 struct AudioClip {
     std::string name;
     std::shared_ptr<const AudioClipData> data;
+    std::shared_ptr<DeferredClipData> deferred;
+
+    /// Whether the samples can be had without waiting.
+    bool Ready() const { return data || !deferred || deferred->Ready(); }
+    /// The samples, made first if they are deferred; null for a clip without any.
+    std::shared_ptr<const AudioClipData> Samples() const { return data ? data : (deferred ? deferred->Get() : nullptr); }
 };
 
 /// Where sources send what they play: the SDL mixer in a window, a recorder in headless runs.
@@ -41,6 +65,11 @@ public:
         return it == clips_.end() ? nullptr : &it->second;
     }
     static void Clear() { clips_.clear(); }
+    /// Starts making every deferred clip's samples (a sound device is about to play).
+    static void PrepareDeferred() {
+        for (auto& [name, clip] : clips_)
+            if (clip.deferred) clip.deferred->Prepare();
+    }
 
 private:
     static inline std::unordered_map<std::string, AudioClip> clips_;
@@ -91,23 +120,35 @@ private:
     PlayState state_;
 };
 
-/// The recorder used by headless runs and tests: what played since the last Take().
+/// The recorder used by headless runs and tests: the one-shots played since the last Take(), and the loops
+/// playing now by source. A run that never takes keeps the latest MaxKept one-shots.
 class RecordingAudioOutput : public AudioOutput {
 public:
     struct Played {
         std::string name;
         float volume;
     };
-    void PlayOneShot(const AudioClip& clip, float volume) override { played_.push_back({clip.name, volume}); }
-    void PlayLoop(int, const AudioClip& clip, float volume) override { played_.push_back({clip.name, volume}); }
+    static constexpr size_t MaxKept = 4096;
+
+    void PlayOneShot(const AudioClip& clip, float volume) override {
+        if (played_.size() >= MaxKept) played_.erase(played_.begin());
+        played_.push_back({clip.name, volume});
+    }
+    void PlayLoop(int sourceId, const AudioClip& clip, float volume) override { loops_[sourceId] = {clip.name, volume}; }
+    void StopLoop(int sourceId) override { loops_.erase(sourceId); }
+    void SetLoopVolume(int sourceId, float volume) override {
+        if (auto it = loops_.find(sourceId); it != loops_.end()) it->second.volume = volume;
+    }
     std::vector<Played> Take() {
         std::vector<Played> out;
         out.swap(played_);
         return out;
     }
+    const std::unordered_map<int, Played>& Loops() const { return loops_; }
 
 private:
     std::vector<Played> played_;
+    std::unordered_map<int, Played> loops_;
 };
 
 }  // namespace Engine

@@ -18,6 +18,7 @@ struct ApplicationState {
     int targetFrameRate = -1;
     std::function<void()> moveTaskToBackHandler;
     int moveTaskToBackCount = 0;
+    std::string operatingSystem;
 };
 
 ApplicationState& State() {
@@ -38,10 +39,13 @@ std::string Application::Identifier() { return PackageIdentifier; }
 std::string Application::SystemLanguage() { return LanguageFromEnvironment(); }
 
 std::string Application::OperatingSystem() {
+    if (!State().operatingSystem.empty()) return State().operatingSystem;
     utsname name{};
     if (uname(&name) != 0) return "Unknown";
     return std::string(name.sysname) + " " + name.release;
 }
+
+void Application::SetOperatingSystem(const std::string& description) { State().operatingSystem = description; }
 
 bool Application::OpenURL(const std::string& url) { return Browser::OpenURL(url); }
 

@@ -21,6 +21,8 @@ public:
     static std::string SystemLanguage();
     /// The system's name and release, e.g. "Linux 6.1.0".
     static std::string OperatingSystem();
+    /// Makes OperatingSystem() answer `description` (a device's, for tests); "" restores the system's own.
+    static void SetOperatingSystem(const std::string& description);
 
     /// See Browser::OpenURL.
     static bool OpenURL(const std::string& url);

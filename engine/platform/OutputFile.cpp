@@ -10,7 +10,9 @@
 namespace Engine {
 namespace {
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // The protected file `file` is or would become: the same file already there (a link or another spelling of
 // it), or the same place by name, which covers a store file not created yet (a journal written there would

@@ -16,48 +16,64 @@ VibratorState& State() {
     return state;
 }
 
-void Submit(VibrationRecord record) {
-    VibratorState& state = State();
-    state.records.push_back(std::move(record));
-    if (state.handler) state.handler(state.records.back());
+bool ValidPattern(const VibrationRecord& r) {
+    const bool validTimings =
+        !r.timings.empty() && std::all_of(r.timings.begin(), r.timings.end(), [](int64_t t) { return t >= 0; });
+    const bool validAmplitudes = (r.amplitudes.empty() || r.amplitudes.size() == r.timings.size()) &&
+                                 std::all_of(r.amplitudes.begin(), r.amplitudes.end(), [](int a) {
+                                     return a == Vibrator::DefaultAmplitude || (a >= 0 && a <= 255);
+                                 });
+    const bool validRepeat = r.repeat >= -1 && r.repeat < static_cast<int>(r.timings.size());
+    return validTimings && validAmplitudes && validRepeat;
 }
 
 }  // namespace
 
+bool Vibrator::Accepts(const VibrationRecord& r) {
+    switch (r.kind) {
+        case VibrationRecord::Kind::OneShot:
+            return r.milliseconds > 0 &&
+                   (r.amplitude == Vibrator::DefaultAmplitude || (r.amplitude >= 1 && r.amplitude <= 255));
+        case VibrationRecord::Kind::Pattern:
+            return ValidPattern(r);
+        case VibrationRecord::Kind::Cancel:
+            return true;
+    }
+    return false;
+}
+
 bool Vibrator::HasVibrator() { return State().hasVibrator; }
 void Vibrator::SetHasVibrator(bool hasVibrator) { State().hasVibrator = hasVibrator; }
 
-bool Vibrator::Vibrate(int64_t milliseconds) {
-    if (milliseconds <= 0) return false;
-    VibrationRecord record;
-    record.kind = VibrationRecord::Kind::OneShot;
-    record.milliseconds = milliseconds;
-    Submit(std::move(record));
+bool Vibrator::Request(VibrationRecord record) {
+    if (!Accepts(record)) return false;
+    VibratorState& state = State();
+    if (state.records.size() >= MaxRecords) state.records.erase(state.records.begin());
+    state.records.push_back(std::move(record));
+    if (state.handler) state.handler(state.records.back());
     return true;
 }
 
+bool Vibrator::Vibrate(int64_t milliseconds) {
+    VibrationRecord record;
+    record.kind = VibrationRecord::Kind::OneShot;
+    record.milliseconds = milliseconds;
+    return Request(std::move(record));
+}
+
 bool Vibrator::VibratePattern(std::vector<int64_t> timings, std::vector<int> amplitudes, int repeat) {
-    const bool validTimings =
-        !timings.empty() && std::all_of(timings.begin(), timings.end(), [](int64_t t) { return t >= 0; });
-    const bool validAmplitudes = (amplitudes.empty() || amplitudes.size() == timings.size()) &&
-                                 std::all_of(amplitudes.begin(), amplitudes.end(), [](int a) {
-                                     return a == DefaultAmplitude || (a >= 0 && a <= 255);
-                                 });
-    const bool validRepeat = repeat >= -1 && repeat < static_cast<int>(timings.size());
-    if (!validTimings || !validAmplitudes || !validRepeat) return false;
     VibrationRecord record;
     record.kind = VibrationRecord::Kind::Pattern;
     record.timings = std::move(timings);
     record.amplitudes = std::move(amplitudes);
     record.repeat = repeat;
-    Submit(std::move(record));
-    return true;
+    return Request(std::move(record));
 }
 
 void Vibrator::Cancel() {
     VibrationRecord record;
     record.kind = VibrationRecord::Kind::Cancel;
-    Submit(std::move(record));
+    Request(std::move(record));
 }
 
 void Vibrator::SetHandler(std::function<void(const VibrationRecord&)> handler) {

@@ -110,7 +110,8 @@ bool Classify(sqlite3* db, Result& result) {
     std::vector<std::string> check;
     if (!SqliteCalls::QueryColumn(db, "PRAGMA quick_check", check, reason)) return false;
     if (check.empty() || check.front() != "ok") {
-        result = Refused("it is damaged (" + (check.empty() ? std::string("no check result") : check.front()) + ")");
+        result = Refused("it is damaged (" +
+                         (check.empty() ? std::string("no check result") : check.front()) + ")");
         return true;
     }
     int64_t applicationId = 0, userVersion = 0;
@@ -118,10 +119,12 @@ bool Classify(sqlite3* db, Result& result) {
     if (!SqliteCalls::QueryInt(db, "PRAGMA application_id", applicationId, reason) ||
         !SqliteCalls::QueryInt(db, "PRAGMA user_version", userVersion, reason) ||
         !SqliteCalls::QueryColumn(
-            db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
+            db,
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
             tables, reason) ||
         !SqliteCalls::QueryColumn(
-            db, "SELECT name || ':' || pk FROM pragma_table_info('preferences') ORDER BY cid", columns, reason))
+            db, "SELECT name || ':' || pk FROM pragma_table_info('preferences') ORDER BY cid", columns,
+            reason))
         return false;
     std::vector<std::string> others;
     for (const auto& table : tables)
@@ -129,7 +132,8 @@ bool Classify(sqlite3* db, Result& result) {
     const bool hasOurTable = others.size() < tables.size();
 
     if (applicationId != 0 && applicationId != PreferencesStore::ApplicationId) {
-        result = Refused("it belongs to another program (application id " + std::to_string(applicationId) + ")");
+        result =
+            Refused("it belongs to another program (application id " + std::to_string(applicationId) + ")");
     } else if (applicationId == 0 && !others.empty()) {
         // Without our mark, only a file that holds nothing but a preferences table is taken as ours.
         result = Refused("it belongs to another program (it holds " +
@@ -142,8 +146,9 @@ bool Classify(sqlite3* db, Result& result) {
         result = {Verdict::New, {}};
     } else if (columns != std::vector<std::string>{"key:1", "value:0"}) {
         // Without `key` as its primary key, a write would add a second row for a key instead of replacing it.
-        result = Refused("its preferences table has an unexpected layout (it needs the columns key, the primary "
-                         "key, and value)");
+        result = Refused(
+            "its preferences table has an unexpected layout (it needs the columns key, the primary "
+            "key, and value)");
     } else {
         result = {Verdict::Ours, {}};
     }

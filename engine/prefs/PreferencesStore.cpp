@@ -219,7 +219,8 @@ bool PreferencesStore::Write(const std::string& key, const int* intValue, const 
     sqlite3_stmt* statement = Reset(Statement::Upsert);
     int rc = BindText(statement, 1, key);
     if (rc == SQLITE_OK)
-        rc = intValue != nullptr ? sqlite3_bind_int(statement, 2, *intValue) : BindText(statement, 2, *stringValue);
+        rc = intValue != nullptr ? sqlite3_bind_int(statement, 2, *intValue)
+                                 : BindText(statement, 2, *stringValue);
     if (rc != SQLITE_OK) {
         ReportFailure("could not write key " + Quoted(key) + " to " + file_.string() + ": " +
                       sqlite3_errstr(rc));
@@ -239,7 +240,8 @@ bool PreferencesStore::DeleteKey(const std::string& key) {
 }
 
 int PreferencesStore::BindText(sqlite3_stmt* statement, int index, const std::string& text) const {
-    if (text.size() > static_cast<std::size_t>(sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1))) return SQLITE_TOOBIG;
+    if (text.size() > static_cast<std::size_t>(sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, -1)))
+        return SQLITE_TOOBIG;
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 

@@ -14,7 +14,8 @@ bool SqliteCalls::Exec(sqlite3* db, const char* sql, std::string& error) {
     return false;
 }
 
-bool SqliteCalls::QueryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& error) {
+bool SqliteCalls::QueryColumn(sqlite3* db, const char* sql, std::vector<std::string>& rows,
+                              std::string& error) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(db);

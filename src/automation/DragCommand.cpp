@@ -18,7 +18,8 @@ constexpr int64_t kIndexLimit = 1000;
 }  // namespace
 
 void DragCommand::Register(Engine::CommandRegistry& commands) {
-    // A `drag ... hold` whose finger is still down: the `up` that follows answers if the game ended meanwhile.
+    // A `drag ... hold` whose finger is still down: the `up` that follows answers if the game ended
+    // meanwhile.
     auto holding = std::make_shared<bool>(false);
     commands.Register("drag", "SLOT ROW COL [hold]", [holding](const Engine::ScriptCommand& c) {
         const int slot = static_cast<int>(c.Integer(0, "SLOT", -kIndexLimit, kIndexLimit));
@@ -38,9 +39,9 @@ void DragCommand::Register(Engine::CommandRegistry& commands) {
                 false,
                 [at, holding] {
                     *holding = true;
-                    return Engine::CommandResult::Answer(
-                        {{"pointer", {Engine::SceneInspector::Rounded(at.x, 2),
-                                      Engine::SceneInspector::Rounded(at.y, 2)}}});
+                    return Engine::CommandResult::Answer({{"pointer",
+                                                           {Engine::SceneInspector::Rounded(at.x, 2),
+                                                            Engine::SceneInspector::Rounded(at.y, 2)}}});
                 },
                 Interrupted);
         }

@@ -1,13 +1,26 @@
 #include "src/automation/TilvaneGameHost.h"
 
 #include "engine/backend/headless/LineSource.h"
+#include "engine/platform/LocalAdNetwork.h"
+#include "engine/platform/LocalLeaderboardService.h"
+#include "src/automation/AdCommand.h"
 #include "src/automation/Autoplayer.h"
 #include "src/automation/DragCommand.h"
 #include "src/automation/GameStateDump.h"
 #include "src/automation/ScreenStateDump.h"
+#include "src/leaderboard/PlayModeState.h"
 #include "src/scene/TilvaneScene.h"
 
 namespace Tilvane {
+
+TilvaneGameHost::TilvaneGameHost()
+    : ads_(std::make_unique<Engine::LocalAdNetwork>()),
+      leaderboard_(std::make_unique<Engine::LocalLeaderboardService>()) {}
+
+TilvaneGameHost::~TilvaneGameHost() {
+    if (Engine::AdNetwork::Current() == ads_.get()) Engine::AdNetwork::SetCurrent(nullptr);
+    if (Engine::LeaderboardService::Current() == leaderboard_.get()) Engine::LeaderboardService::SetCurrent(nullptr);
+}
 
 std::vector<std::string> TilvaneGameHost::ModeNames() {
     std::vector<std::string> names;
@@ -30,11 +43,16 @@ std::string TilvaneGameHost::Build(Engine::Scene& scene, Engine::CommandRegistry
         if (!entered) return "unknown mode \"" + *mode + "\"";
     }
 
+    Engine::AdNetwork::SetCurrent(ads_.get());
+    Engine::LeaderboardService::SetCurrent(leaderboard_.get());
+    // A launch is a new start of the app: its automatic sign-in has not run yet.
+    PlayModeState::authenticated = false;
     std::string error = TilvaneScene::Build(scene);
     if (!error.empty()) return error;
     DragCommand::Register(commands);
     ScreenStateDump::Register(dump);
     GameStateDump::Register(dump);
+    AdCommand::Register(commands, dump, *ads_);
     if (autoplayer_) autoplayer_->Register(commands);
 
     if (entered && !TilvaneScene::EnterGame(*entered))

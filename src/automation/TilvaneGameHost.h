@@ -8,6 +8,8 @@ namespace Engine {
 class CommandRegistry;
 class DumpRegistry;
 class LineSource;
+class LocalAdNetwork;
+class LocalLeaderboardService;
 class Scene;
 }  // namespace Engine
 
@@ -20,6 +22,10 @@ class Autoplayer;
 /// command source of a bot run. The application's side of the seam forwards its calls here.
 class TilvaneGameHost {
 public:
+    TilvaneGameHost();
+    /// Uninstalls the launch's platform services.
+    ~TilvaneGameHost();
+
     /// The names a launch may ask for, spelt as the modes are named.
     static std::vector<std::string> ModeNames();
 
@@ -33,6 +39,10 @@ public:
 
 private:
     std::shared_ptr<Autoplayer> autoplayer_;
+    /// This launch's ad network: local, so nothing leaves the machine.
+    std::unique_ptr<Engine::LocalAdNetwork> ads_;
+    /// This launch's leaderboard service, kept in the preferences file.
+    std::unique_ptr<Engine::LocalLeaderboardService> leaderboard_;
 };
 
 }  // namespace Tilvane

@@ -2,19 +2,34 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/WiringLog.h"
+#include "src/profile/ProfileManager.h"
 
 namespace Tilvane {
 
-static void TakeFromLibrary(const Engine::AudioClip*& clip, const char* name) {
+namespace {
+
+void TakeFromLibrary(const Engine::AudioClip*& clip, const char* name) {
     if (!clip) clip = Engine::AudioLibrary::Find(name);
+    if (!clip) Engine::WiringLog::Report(std::string("AudioController: no sound clip \"") + name + "\"");
 }
 
+// The quiet source is a second one on the same object, so a missing one is added after the loud one.
+Engine::AudioSource* SourceAt(Engine::SceneObject& object, size_t index) {
+    std::vector<Engine::AudioSource*> sources = object.GetComponents<Engine::AudioSource>();
+    while (sources.size() <= index) sources.push_back(object.AddComponent<Engine::AudioSource>());
+    return sources[index];
+}
+
+}  // namespace
+
 void AudioController::OnAwake() {
-    if (!audioSource) {
-        audioSource = GetComponent<Engine::AudioSource>();
-        if (!audioSource) audioSource = GetSceneObject()->AddComponent<Engine::AudioSource>();
-    }
+    if (!audioSource) audioSource = SourceAt(*GetSceneObject(), 0);
+    if (!lowSoundSource) lowSoundSource = SourceAt(*GetSceneObject(), 1);
     TakeFromLibrary(btnPressSound, "button_click");
+    TakeFromLibrary(addGemsSound, "gems_added");
+    TakeFromLibrary(addScoreSoundChord, "score_chord");
+    TakeFromLibrary(addGemsSoundChord, "gems_counter");
     TakeFromLibrary(blockPickSound, "shape_pick");
     TakeFromLibrary(blockPlaceSound, "shape_place");
     TakeFromLibrary(blockResetSound, "shape_reset");
@@ -22,16 +37,23 @@ void AudioController::OnAwake() {
     TakeFromLibrary(lineBreakSound2, "line_break_2");
     TakeFromLibrary(lineBreakSound3, "line_break_3");
     TakeFromLibrary(lineBreakSound4, "line_break_4");
-    TakeFromLibrary(addGemsSound, "gems_added");
-    TakeFromLibrary(addGemsSoundChord, "gems_counter");
+}
+
+bool AudioController::SoundOn() {
+    ProfileManager* profile = ProfileManager::Instance();
+    return profile && profile->IsSoundEnabled();
 }
 
 void AudioController::PlayClip(const Engine::AudioClip* clip) {
-    if (audioSource && clip) audioSource->PlayOneShot(clip);
+    if (SoundOn() && audioSource) audioSource->PlayOneShot(clip);
 }
 
+void AudioController::PlayClipLow(const Engine::AudioClip* clip) { PlayClipLow(clip, lowAudioDefaultVolume); }
+
 void AudioController::PlayClipLow(const Engine::AudioClip* clip, float volume) {
-    if (audioSource && clip) audioSource->PlayOneShot(clip, volume);
+    if (!SoundOn() || !lowSoundSource) return;
+    lowSoundSource->SetVolume(volume);
+    lowSoundSource->PlayOneShot(clip);
 }
 
 void AudioController::PlayButtonClickSound() { PlayClip(btnPressSound); }
@@ -41,10 +63,10 @@ void AudioController::PlayBlockShapeResetSound() { PlayClip(blockResetSound); }
 
 void AudioController::PlayLineBreakSound(int lines) {
     switch (lines) {
-        case 1: PlayClip(lineBreakSound1); break;
-        case 2: PlayClip(lineBreakSound2); break;
-        case 3: PlayClip(lineBreakSound3); break;
-        default: PlayClip(lineBreakSound4); break;
+        case 1: return PlayClip(lineBreakSound1);
+        case 2: return PlayClip(lineBreakSound2);
+        case 3: return PlayClip(lineBreakSound3);
+        default: return PlayClip(lineBreakSound4);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "src/feedback/UIFeedback.h"
 
 #include "src/feedback/AudioController.h"
+#include "src/feedback/HapticFeedbackGenerator.h"
+#include "src/profile/ProfileManager.h"
 
 namespace Tilvane {
 
@@ -24,10 +26,17 @@ void UIFeedback::PlayBlockShapeResetEffect() {
     PlayHapticLight();
 }
 
-// The vibration patterns and the player's vibration setting arrive with the haptic generator; until then
-// these moments are silent on the vibrator.
-void UIFeedback::PlayHapticLight() {}
-void UIFeedback::PlayHapticMedium() {}
-void UIFeedback::PlayHapticHeavy() {}
+namespace {
+
+void HapticIfAllowed(HapticFeedback::FeedbackType type) {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (profile && profile->IsVibrationEnabled()) HapticFeedback::HapticFeedbackGenerator::Haptic(type, false);
+}
+
+}  // namespace
+
+void UIFeedback::PlayHapticLight() { HapticIfAllowed(HapticFeedback::FeedbackType::LightImpact); }
+void UIFeedback::PlayHapticMedium() { HapticIfAllowed(HapticFeedback::FeedbackType::MediumImpact); }
+void UIFeedback::PlayHapticHeavy() { HapticIfAllowed(HapticFeedback::FeedbackType::HeavyImpact); }
 
 }  // namespace Tilvane

@@ -3,7 +3,8 @@
 
 namespace Tilvane {
 
-/// A sound together with a light vibration for the common moments, and the vibration strengths alone.
+/// A sound together with a light vibration for the common moments, and the vibration strengths alone; each
+/// vibration only while the player's vibration setting is on.
 class UIFeedback : public Singleton<UIFeedback> {
 public:
     ENGINE_COMPONENT_CLONE(UIFeedback)

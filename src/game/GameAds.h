@@ -6,9 +6,8 @@
 
 namespace Tilvane {
 
-/// What the end of a game asks of the ad facade: whether a rewarded video can be shown, showing one with a
-/// tag, hearing of its reward, and the full-screen ad at game over. Without an ad facade in the build there
-/// is no video (the rescue's video button stays dimmed) and no full-screen ad.
+/// What the end of a game asks of the ad manager: whether a rewarded video can be shown, showing one with a
+/// tag, hearing of its reward, and the full-screen ad at game over.
 class GameAds {
 public:
     static bool IsRewardedAvailable();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "src/feedback/HapticFeedbackGenerator.h"
 #include "src/profile/AppSettingsLoader.h"
 
 namespace Tilvane {
@@ -40,6 +41,9 @@ std::vector<int> ProfileManager::ParseSessionList(const std::string& text) {
 }
 
 void ProfileManager::Start() { Initialise(); }
+
+void ProfileManager::OnEnable() { HapticFeedback::HapticFeedbackGenerator::InitHapticFeedbackGenerator(); }
+void ProfileManager::OnDisable() { HapticFeedback::HapticFeedbackGenerator::ReleaseHapticFeedbackGenerator(); }
 
 void ProfileManager::Initialise() {
     if (!appSettings) {

@@ -65,6 +65,9 @@ public:
     static constexpr const char* kNotificationKey = "isNotificationEnabled";
 
     void Start() override;
+    /// The haptic generator reads the device's API level while the profile is enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     /// Flips one flag, stores the old value (1 = now off) and raises the flag's event.

@@ -2,9 +2,10 @@
 
 #include "engine/scenefile/ComponentTypeRegistry.h"
 #include "engine/scenefile/EngineComponentTypes.h"
-#include "src/feedback/AudioController.h"
-#include "src/feedback/UIFeedback.h"
+#include "src/ads/AdsComponentTypes.h"
+#include "src/feedback/FeedbackComponentTypes.h"
 #include "src/game/GameComponentTypes.h"
+#include "src/leaderboard/LeaderboardComponentTypes.h"
 #include "src/localization/LocalizationComponentTypes.h"
 #include "src/profile/ProfileComponentTypes.h"
 #include "src/profile/ProfileManager.h"
@@ -26,8 +27,9 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterProfileComponentTypes(registry);
     Tutorial::RegisterTutorialComponentTypes(registry);
     RegisterThemeComponentTypes(registry);
-    registry.Add<AudioController>("AudioController");
-    registry.Add<UIFeedback>("UIFeedback");
+    RegisterFeedbackComponentTypes(registry);
+    Ads::RegisterAdsComponentTypes(registry);
+    RegisterLeaderboardComponentTypes(registry);
     registry.Add<ProfileManager>("ProfileManager");
     registry.Add<ThemeManager>("ThemeManager");
     registry.Add<BoardPanelFitter>("BoardPanelFitter").Field("margin", &BoardPanelFitter::margin);

@@ -9,6 +9,7 @@
 #include "src/game/GamePlaySettingsLoader.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/InputManager.h"
+#include "src/ads/AdSettingsLoader.h"
 #include "src/profile/AppSettingsLoader.h"
 #include "src/profile/RewardAddAnimation.h"
 #include "src/scene/SceneComponentTypes.h"
@@ -45,6 +46,9 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
 
     AppSettingsLoader::Result appSettings = AppSettingsLoader::LoadShared();
     if (!appSettings.Ok()) return appSettings.error;
+
+    Ads::AdSettingsLoader::Result adSettings = Ads::AdSettingsLoader::LoadShared();
+    if (!adSettings.Ok()) return adSettings.error;
 
     // Every window is painted from the theme: the theme assets are read (and their sprites generated) here,
     // so that a broken one stops the game before any window is built.

@@ -2,9 +2,9 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "src/ads/AdManager.h"
 #include "src/profile/ProfileManager.h"
 #include "src/ui/PressGuard.h"
-#include "src/ui/RewardedVideo.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIExtentions.h"
 #include "src/ui/UiText.h"
@@ -28,7 +28,8 @@ void ShopScreen::UpdateShopScreen() {
         if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(reward));
         txtWatchVideoReward->SetText(text);
     }
-    const bool ready = RewardedVideo::IsAvailable();
+    Ads::AdManager* ads = Ads::AdManager::Instance();
+    const bool ready = ads && ads->IsRewardedAvailable();
     if (btnWatchVideo) {
         btnWatchVideo->SetAlpha(ready ? 1.0f : 0.5f);
         btnWatchVideo->SetInteractable(ready);
@@ -40,7 +41,8 @@ void ShopScreen::OnCloseButtonPressed() {
 }
 
 void ShopScreen::OnGetFreeGemsButtonPressed() {
-    if (PressGuard::Admit()) RewardedVideo::Show(kFreeGemsTag);
+    if (!PressGuard::Admit()) return;
+    if (Ads::AdManager* ads = Ads::AdManager::Instance()) ads->ShowRewardedWithTag(kFreeGemsTag);
 }
 
 }  // namespace Tilvane

@@ -110,7 +110,8 @@ TEST_F(AppSessionTest, WritesThatFailDuringPlayAreReportedOnceAndTheGameGoesOn) 
         auto host = std::make_unique<SavingHost>();
         SavingHost* seen = host.get();
         std::string error;
-        auto session = AppSession::Launch(LaunchOptions{}, folder / "prefs.sqlite3", std::move(host), sounds_, error);
+        auto session =
+            AppSession::Launch(LaunchOptions{}, folder / "prefs.sqlite3", std::move(host), sounds_, error);
         if (!session) return 11;
         // The disk fills up after a few saves.
         if (!EngineTests::LimitFileSize(64 * 1024)) return 12;
@@ -120,7 +121,9 @@ TEST_F(AppSessionTest, WritesThatFailDuringPlayAreReportedOnceAndTheGameGoesOn) 
     ASSERT_EQ(code, 0);
     const std::string report = EngineTests::ReadFile(errors);
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
-    EXPECT_EQ(report.rfind("tilvane: could not write key 'savedGame' to " + (folder / "prefs.sqlite3").string(), 0), 0u)
+    EXPECT_EQ(
+        report.rfind("tilvane: could not write key 'savedGame' to " + (folder / "prefs.sqlite3").string(), 0),
+        0u)
         << report;
     EXPECT_NE(report.find("the game goes on"), std::string::npos) << report;
 }

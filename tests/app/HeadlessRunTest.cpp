@@ -222,6 +222,20 @@ TEST_F(HeadlessRunTest, ScreenshotsWriteOnlyRegularFilesAndNeverTheStore) {
     EXPECT_EQ(EngineTests::ReadFile(home_ / "shot.png").substr(1, 3), "PNG");
 }
 
+TEST_F(HeadlessRunTest, AStoreCutShortIsRefusedAtStartAndKeptAsItIs) {
+    ASSERT_EQ(Run("set-pref savedGame string " + std::string(20000, 'g') + "\n").exitCode, 0);
+    const auto prefs = home_ / "data" / "prefs.sqlite3";
+    std::filesystem::resize_file(prefs, std::filesystem::file_size(prefs) - 4096);
+    const std::string before = EngineTests::ReadFile(prefs);
+    auto r = Run("prefs\n");
+    EXPECT_EQ(r.exitCode, 2);
+    ASSERT_EQ(r.Lines().size(), 1u) << r.out;
+    EXPECT_NE(ErrorOf(r).find("prefs.sqlite3 is not a valid preferences database: it is damaged (cut short"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(EngineTests::ReadFile(prefs), before);
+}
+
 TEST_F(HeadlessRunTest, PrefsAreKeptAcrossRestartsAndRuns) {
     auto r =
         Run("set-pref bestScore_Classic int 120\n"

@@ -36,6 +36,7 @@ TEST_F(GameStateDumpTest, FieldsComeInTheDocumentedOrder) {
                                                       "gems",
                                                       "timer",
                                                       "inputOpen",
+                                                      "ad",
                                                       "buttons",
                                                       "sounds",
                                                       "haptics",

@@ -15,10 +15,14 @@ namespace {
 
 using Engine::PlayerPrefs;
 
-// The game-over window on the shipped windows: what it shows, what it pays and counts, and the ways on.
+// The game-over window on the shipped windows: what it shows, what it pays and counts, and the ways on. The
+// ad network has nothing ready, so no house ad covers the window.
 class GameOverTest : public GameSceneFixture {
 protected:
-    void SetUp() override { ASSERT_EQ(Launch("Blast"), ""); }
+    void SetUp() override {
+        ASSERT_EQ(Launch("Blast"), "");
+        Run("ad available no\n");
+    }
     GamePlayUI& Game() { return *GameView::Controller(); }
     GameOver& Window() { return *UIController::Instance()->gameOverScreen->GetComponent<GameOver>(); }
     int Gems() { return CurrencyManager::Instance()->GetCurrentGemsBalance(); }

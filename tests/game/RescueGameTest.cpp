@@ -12,10 +12,14 @@
 namespace Tilvane::Testing {
 namespace {
 
-// The rescue offer on the shipped windows, answered through taps on its buttons.
+// The rescue offer on the shipped windows, answered through taps on its buttons. The ad network has nothing
+// ready (no video, no house ad at game over) unless a test says otherwise.
 class RescueGameTest : public GameSceneFixture {
 protected:
-    void SetUp() override { ASSERT_EQ(Launch("Classic"), ""); }
+    void SetUp() override {
+        ASSERT_EQ(Launch("Classic"), "");
+        Run("ad available no\n");
+    }
     /// Ends the game with a full board and waits for the offer.
     void EndWithAFullBoard() {
         Run("wait 1\n");

@@ -22,9 +22,13 @@ using Engine::PlayerPrefs;
 // the gems and the stored streak.
 class DailyRewardTest : public GameSceneFixture {
 protected:
+    /// A launch of a player who has answered the data consent question, so that the daily reward is the
+    /// first popup.
     std::string LaunchAt(const DateTime& when) {
         if (scene) scene->SendApplicationQuit();
         launchClock = when;
+        OpenPrefs();
+        PlayerPrefs::SetInt("consentVerified", 1);
         return Launch(std::nullopt);
     }
     bool WindowOpen() { return Ask("inspect DailyRewardScreen")["active"] == true; }

@@ -210,9 +210,17 @@ def play(binary, assets, data_dir, seed):
            f"the offer does not cover the game: {offer['buttons']}")
     expect(offer["gridData"] == before["gridData"] and offer["score"] == before["score"],
            "the final board or score changed after the game ended")
-    # Declined, the game is over: the board stays under the game-over window, which pays a gem a line.
+    # Declined, the game is over: a house ad comes over the game-over window and can be closed after its
+    # countdown; the board stays under the window, which pays a gem a line.
     game.send("press BtnNoThanks")
-    game.send("wait 2")
+    game.send("wait 1")
+    ad = game.dump()
+    expect(ad["screenStack"][-2:] == ["GameOver", "HouseAd"] and ad["ad"]["showing"] == "houseAd",
+           f"no house ad over the game-over window: {ad['screenStack']}")
+    expect("BtnCloseHouseAd" not in ad["buttons"], "the house ad can be closed before its countdown")
+    game.send("wait 5")
+    game.send("press BtnCloseHouseAd")
+    game.send("wait 0.5")
     final = game.dump()
     expect(final["screenStack"][-1:] == ["GameOver"], f"no game-over window: {final['screenStack']}")
     expect(final["gridData"] == before["gridData"] and final["score"] == before["score"],

@@ -6,8 +6,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
 LC_ALL=fr_FR.UTF-8 play_headless "$work/first" --seed 3 <<'SCRIPT'
 wait 0.5
 prefs
-# the first start offers the daily reward; the player closes it
+# the first start asks about the data (the player says no), then offers the daily reward; the player closes it
 wait 0.2
+press BtnConsentDeny
+wait 0.5
 press BtnCloseDaily
 wait 0.5
 press BtnLanguage

@@ -4,8 +4,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
 
 play_headless "$work/answers" --seed 7 <<'SCRIPT'
-# the first start offers the daily reward; the player closes it
+# the first start asks about the data (the player allows), then offers the daily reward; the player closes it
 wait 0.7
+press BtnConsentAllow
+wait 0.5
 press BtnCloseDaily
 wait 0.5
 dump screenStack

@@ -3,7 +3,6 @@
 # (commands typed into its standard input while it runs) shows that the shape was placed. Skipped (77)
 # only where a virtual X server cannot run.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
-
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window.bash"
 
 # A first session, headless, as a returning player: tutorial seen, consent given.
@@ -15,7 +14,7 @@ SCRIPT
 [ "$status" -eq 0 ] || fail "setting up the player failed: $(cat "$work/setup" "$work/setup.err")"
 
 start_xvfb
-start_window --mode Classic --seed 11
+start_window --window 540x960 --mode Classic --seed 11
 
 say "wait 1.5" "dump"
 before="$(answer 1)"

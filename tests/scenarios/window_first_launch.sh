@@ -1,12 +1,12 @@
-# A new player's first launch in the real window, played with the mouse under a virtual X server: the
-# daily reward window is closed with a click, the Classic button opens the tutorial, its four shapes are
-# dragged onto the middle column and then the middle row, and the completion panel's button starts
-# Classic. Skipped (77) only where a virtual X server cannot run.
+# A new player's first launch in the real window, played with the mouse under a virtual X server: the data
+# question comes first and is answered, then the daily reward window, closed with a click; the Classic
+# button opens the tutorial, its shapes are dragged onto the middle column and then the middle row, and the
+# completion panel's button starts Classic. Skipped (77) only where a virtual X server cannot run.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window.bash"
 
 start_xvfb
-start_window --seed 3
+start_window --window 540x960 --seed 3
 # ask COMMAND: sends one command that answers and prints its answer (the next line after those so far).
 ask() {
     local next=$(($(wc -l <"$work/answers") + 1))
@@ -15,11 +15,16 @@ ask() {
 }
 
 say "wait 2"
-[[ "$(ask "dump popupQueue")" == '{"popupQueue":["DailyRewardScreen"]}' ]] || fail "the daily reward should be offered"
+queue="$(ask "dump popupQueue")"
+[[ "$queue" == '{"popupQueue":["ConsentSetting","DailyRewardScreen"]}' ]] || fail "consent, then the daily reward: $queue"
 find_window
-click $(centre "$(ask "inspect BtnCloseDaily")")
+click_object "$(ask "inspect BtnConsentAllow")"
 say "wait 1"
-click $(centre "$(ask "inspect BtnClassic")")
+queue="$(ask "dump popupQueue")"
+[[ "$queue" == '{"popupQueue":["DailyRewardScreen"]}' ]] || fail "the daily reward should follow the consent: $queue"
+click_object "$(ask "inspect BtnCloseDaily")"
+say "wait 1"
+click_object "$(ask "inspect BtnClassic")"
 say "wait 1.5"
 opened="$(ask "dump screenStack mode")"
 [[ "$opened" == '{"screenStack":["TutorialScreen"],"mode":"Tutorial"}' ]] || fail "the first game should be the tutorial: $opened"
@@ -43,7 +48,7 @@ place 1 $(cell 32)
 place 0 $(midpoint $(cell 20) $(cell 21))
 place 1 $(cell 23)
 [[ "$(ask "prefs")" == *'"tutorialShown":1'* ]] || fail "the row should have ended the tutorial"
-click $(centre "$(ask "inspect BtnTutorialContinue")")
+click_object "$(ask "inspect BtnTutorialContinue")"
 say "wait 1"
 after="$(ask "dump screenStack mode gems")"
 [[ "$after" == '{"screenStack":["GamePlay"],"mode":"Classic","gems":250}' ]] || fail "Classic should have started: $after"

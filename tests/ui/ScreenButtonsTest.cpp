@@ -76,7 +76,7 @@ TEST_F(ScreenButtonsTest, ReviewStarsRateByHalvesAndOnlyAGoodRatingOpensTheStore
 }
 
 TEST_F(ScreenButtonsTest, ShopShowsTheVideoRewardAndDimsTheButtonWithoutAVideo) {
-    Run("press BtnShop\nwait 0.5\n");
+    Run("ad available no\npress BtnShop\nwait 0.5\n");
     EXPECT_EQ(Ask("inspect txtWatchVideoReward")["text"], "+35 Gems");
     EXPECT_EQ(Ask("inspect WatchVideoButton")["interactable"], false);
     EXPECT_NEAR(Ask("inspect WatchVideoButton")["alpha"].get<double>(), 0.5, 1e-6);

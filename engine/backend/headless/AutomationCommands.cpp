@@ -184,18 +184,23 @@ void RegisterPrefs(CommandRegistry& commands) {
 }
 
 Json HapticJson(const VibrationRecord& r) {
+    Json j;
     switch (r.kind) {
         case VibrationRecord::Kind::OneShot:
-            return Json{{"kind", "oneShot"}, {"milliseconds", r.milliseconds}};
+            j = Json{{"kind", "oneShot"}, {"milliseconds", r.milliseconds}};
+            if (r.amplitude != Vibrator::DefaultAmplitude) j["amplitude"] = r.amplitude;
+            break;
         case VibrationRecord::Kind::Pattern:
-            return Json{{"kind", "pattern"},
-                        {"timings", r.timings},
-                        {"amplitudes", r.amplitudes},
-                        {"repeat", r.repeat}};
+            j = Json{{"kind", "pattern"}, {"timings", r.timings}, {"amplitudes", r.amplitudes}, {"repeat", r.repeat}};
+            break;
         case VibrationRecord::Kind::Cancel:
+            j = Json{{"kind", "cancel"}};
             break;
     }
-    return Json{{"kind", "cancel"}};
+    // Requests that came through the Android bridge name the call (and the effect's factory) that made them.
+    if (!r.call.empty()) j["call"] = r.call;
+    if (!r.effect.empty()) j["effect"] = r.effect;
+    return j;
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ SceneObject* Descend(SceneObject* from, const std::string& rest, bool activeOnly
 SceneObject* SceneInspector::FindActiveByName(const Scene& scene, const std::string& name) {
     const size_t slash = name.find('/');
     const std::string first = name.substr(0, slash);
-    SceneObject* found = DepthFirst(scene, [&](SceneObject& o) { return o.Name() == first && o.ActiveInHierarchy(); });
+    SceneObject* found =
+        DepthFirst(scene, [&](SceneObject& o) { return o.Name() == first && o.ActiveInHierarchy(); });
     return slash == std::string::npos ? found : Descend(found, name.substr(slash + 1), true);
 }
 

@@ -29,8 +29,8 @@ ScriptCommand::ParseStatus ScriptCommand::Parse(std::string_view line, ScriptCom
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // A script is text: a stray byte would otherwise surface deep inside a handler or its answer.
     if (size_t bad = Utf8Text::FirstInvalid(line); bad < line.size()) {
-        error = "the line is not UTF-8 text: byte " +
-                Utf8Text::Escaped(line.substr(bad, 1)) + " at column " + std::to_string(bad + 1);
+        error = "the line is not UTF-8 text: byte " + Utf8Text::Escaped(line.substr(bad, 1)) + " at column " +
+                std::to_string(bad + 1);
         return ParseStatus::Malformed;
     }
     for (char c : line) {

@@ -67,6 +67,7 @@ bool SdlAudioOutput::Open(std::string* error) {
     }
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    AudioLibrary::PrepareDeferred();
     return true;
 }
 
@@ -76,12 +77,13 @@ int SdlAudioOutput::MixerVolume(float volume) {
 }
 
 Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClip& clip) {
-    const AudioClipData* data = clip.data.get();
+    std::shared_ptr<const AudioClipData> samples = clip.Samples();
+    const AudioClipData* data = samples.get();
     if (!data || data->samples.empty() || data->sampleRate <= 0) return nullptr;
     auto& slot = chunks_[data];
     if (slot) return slot->chunk;
     slot = std::make_unique<Converted>();
-    slot->data = clip.data;  // held, so that no other clip can take this address while the chunk lives
+    slot->data = samples;  // held, so that no other clip can take this address while the chunk lives
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, data->sampleRate, format_, Uint8(channels_), frequency_) < 0)
         return nullptr;
@@ -113,9 +115,15 @@ void SdlAudioOutput::PlayLoop(int sourceId, const AudioClip& clip, float volume)
     if (next_) next_->PlayLoop(sourceId, clip, volume);
     if (!open_) return;
     HaltLoop(sourceId);
+    pendingLoops_.erase(sourceId);
+    if (clip.Ready()) return StartLoop(sourceId, clip, volume);
+    clip.deferred->Prepare();  // a clip added after the device opened is made now
+    pendingLoops_[sourceId] = {clip, volume};
+}
+
+void SdlAudioOutput::StartLoop(int sourceId, const AudioClip& clip, float volume) {
     Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, -1);
+    const int channel = chunk ? Mix_PlayChannel(-1, chunk, -1) : -1;
     if (channel < 0) return;
     Mix_Volume(channel, MixerVolume(volume));
     loopChannels_[sourceId] = channel;
@@ -124,6 +132,20 @@ void SdlAudioOutput::PlayLoop(int sourceId, const AudioClip& clip, float volume)
 void SdlAudioOutput::StopLoop(int sourceId) {
     if (next_) next_->StopLoop(sourceId);
     HaltLoop(sourceId);
+    pendingLoops_.erase(sourceId);
+}
+
+void SdlAudioOutput::Poll() {
+    for (auto it = pendingLoops_.begin(); it != pendingLoops_.end();) {
+        if (!it->second.clip.Ready()) {
+            ++it;
+            continue;
+        }
+        const int sourceId = it->first;
+        PendingLoop pending = std::move(it->second);
+        it = pendingLoops_.erase(it);
+        StartLoop(sourceId, pending.clip, pending.volume);
+    }
 }
 
 void SdlAudioOutput::HaltLoop(int sourceId) {
@@ -135,6 +157,7 @@ void SdlAudioOutput::HaltLoop(int sourceId) {
 
 void SdlAudioOutput::SetLoopVolume(int sourceId, float volume) {
     if (next_) next_->SetLoopVolume(sourceId, volume);
+    if (auto pending = pendingLoops_.find(sourceId); pending != pendingLoops_.end()) pending->second.volume = volume;
     auto it = loopChannels_.find(sourceId);
     if (it != loopChannels_.end() && open_) Mix_Volume(it->second, MixerVolume(volume));
 }

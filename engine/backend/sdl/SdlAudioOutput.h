@@ -13,7 +13,9 @@ namespace Engine {
 struct AudioClipData;
 
 /// Plays clips through SDL_mixer: each clip's samples are converted once to the device's format and kept as
-/// a mixer chunk; one-shots take a free channel with their volume, loops keep one channel per source. Every
+/// a mixer chunk; one-shots take a free channel with their volume, loops keep one channel per source. Deferred
+/// clips (the music) are made beside the main thread once the device is open; a loop asked for before its
+/// samples are ready starts when they are. Every
 /// call is also passed on to the output that was current before (the recorder the automation reads), so a
 /// scripted window run still reports what it played. Without a sound device it stays silent.
 class SdlAudioOutput : public AudioOutput {
@@ -34,6 +36,8 @@ public:
     void PlayLoop(int sourceId, const AudioClip& clip, float volume) override;
     void StopLoop(int sourceId) override;
     void SetLoopVolume(int sourceId, float volume) override;
+    /// Starts the loops whose samples were still being made when they were asked for; once a frame.
+    void Poll();
 
     /// Mixer volume (0..128) for a source volume.
     static int MixerVolume(float volume);
@@ -46,6 +50,7 @@ private:
     };
     Mix_Chunk* ChunkFor(const AudioClip& clip);
     void HaltLoop(int sourceId);
+    void StartLoop(int sourceId, const AudioClip& clip, float volume);
 
     AudioOutput* next_;
     bool open_ = false;
@@ -53,6 +58,11 @@ private:
     Uint16 format_ = 0;
     std::unordered_map<const AudioClipData*, std::unique_ptr<Converted>> chunks_;
     std::unordered_map<int, int> loopChannels_;
+    struct PendingLoop {
+        AudioClip clip;
+        float volume = 0;
+    };
+    std::unordered_map<int, PendingLoop> pendingLoops_;
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/FrameStats.h"
 #include "engine/backend/sdl/SdlAudioOutput.h"
 #include "engine/backend/sdl/SdlInput.h"
+#include "engine/backend/sdl/SdlRumble.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -105,6 +106,7 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
         ~HandlerGuard() { Application::SetMoveTaskToBackHandler(nullptr); }
     } handlerGuard;
 
+    SdlRumble rumble;
     SceneRenderer renderer(window.Renderer(), fonts);
     FrameOverlay overlay(window.Renderer(), fonts, window.RendererName());
     FramePacer pacer(Application::TargetFrameRate());
@@ -121,7 +123,12 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
         }
         SdlInput::Requests requests;
         SDL_Event event;
-        while (SDL_PollEvent(&event)) input.Handle(event, requests);
+        while (SDL_PollEvent(&event)) {
+            rumble.Handle(event);
+            input.Handle(event, requests);
+        }
+        rumble.Update();
+        audio.Poll();
         if (requests.toggleOverlay) overlay.Toggle();
         if (requests.toggleFullscreen) window.ToggleFullscreen();
         if (requests.pause) client.CurrentScene().SendApplicationPause(*requests.pause);

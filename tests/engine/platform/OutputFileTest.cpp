@@ -1,7 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-#include <fcntl.h>
 
 #include "engine/platform/OutputFile.h"
 #include "tests/engine/prefs/ChildProcess.h"
@@ -33,8 +32,9 @@ TEST_F(OutputFileTest, WritesANewFileAndReplacesAnExistingOne) {
 TEST_F(OutputFileTest, WritesNothingButRegularFiles) {
     std::filesystem::create_directory(folder / "folder");
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
-    for (const std::filesystem::path& file : {folder / "folder", folder / "pipe", std::filesystem::path("/dev/full"),
-                                              std::filesystem::path("/dev/null")}) {
+    for (const std::filesystem::path& file :
+         {folder / "folder", folder / "pipe", std::filesystem::path("/dev/full"),
+          std::filesystem::path("/dev/null")}) {
         EXPECT_FALSE(Write(file)) << file;
         EXPECT_EQ(error, "cannot write " + file.string() + ": it is not a regular file");
     }

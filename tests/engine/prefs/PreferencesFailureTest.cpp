@@ -160,14 +160,16 @@ TEST_F(PreferencesFailureTest, AWriteOnAFullDiskFailsAndLeavesThePreviousValue) 
 // write of the session. It is refused at the start instead.
 TEST_F(PreferencesFailureTest, AFileThatCannotBeWrittenIsRefusedAtTheStart) {
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
     const std::string before = EngineTests::ReadFile(file);
     const int code = EngineTests::RunInChild([&] {
         if (!EngineTests::WithoutRootRights()) return 10;
         std::string error;
         if (PreferencesStore::Open(file, error)) return 11;
-        if (error.find("cannot write preferences file " + file.string() + ": it is read-only") != 0) return 12;
+        if (error.find("cannot write preferences file " + file.string() + ": it is read-only") != 0)
+            return 12;
         // A tool that only looks may still read it.
         auto viewer = PreferencesStore::Open(file, PreferencesStore::Options{.readOnly = true}, error);
         return viewer && viewer->GetInt("kept") == 1 ? 0 : 13;
@@ -206,15 +208,16 @@ TEST(PreferencesRefusalTest, FileThatIsNotOurDatabaseIsRefusedAndLeftUntouched) 
          [](auto& f) { RunSql(f, "CREATE TABLE preferences (key TEXT NOT NULL, value NOT NULL)"); },
          "unexpected layout"},
         {"a preferences table among another program's tables",
-         [](auto& f) { RunSql(f, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value); CREATE TABLE scores (n)"); },
+         [](auto& f) {
+             RunSql(f, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value); CREATE TABLE scores (n)");
+         },
          "other tables beside a preferences table: scores"},
         {"another program's database with commits still in its log",
          [](auto& f) { RunSqlAndVanish(f, "CREATE TABLE scores (n); INSERT INTO scores VALUES (1);"); },
          "another program"},
         {"our store cut short by a few bytes", [](auto& f) { OurStoreCutShort(f, 100); },
          "are not a whole number of its 4096-byte pages"},
-        {"our store cut short by a page", [](auto& f) { OurStoreCutShort(f, 4096); },
-         "cut short: "},
+        {"our store cut short by a page", [](auto& f) { OurStoreCutShort(f, 4096); }, "cut short: "},
         {"newer schema",
          [](auto& f) {
              RunSql(f, "PRAGMA application_id = " + std::to_string(PreferencesStore::ApplicationId) +

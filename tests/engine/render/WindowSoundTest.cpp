@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <memory>
 
 #include "engine/audio/synth/AudioClipData.h"
@@ -61,6 +62,35 @@ TEST_F(WindowSoundTest, LoopsKeepOneChannelPerSourceUntilStopped) {
     output->SetLoopVolume(7, 1.0f);
     output->StopLoop(7);
     output->StopLoop(8);  // a source that plays nothing
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(WindowSoundTest, ADeferredLoopStartsWhenItsSamplesAreMadeAndKeepsTheLevelAskedMeanwhile) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    Engine::AudioClip music{"music", nullptr, std::make_shared<Engine::DeferredClipData>([released] {
+                                released.wait();
+                                return Tone("music", 44100, 0.2f).data;
+                            })};
+    music.deferred->Prepare();
+    output->PlayLoop(3, music, 0.2f);
+    output->SetLoopVolume(3, 0.4f);
+    output->Poll();
+    EXPECT_EQ(Mix_Playing(-1), 0) << "nothing to play yet, and the frame was not held up";
+    release.set_value();
+    while (!music.Ready()) SDL_Delay(1);
+    output->Poll();
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(recorder.Loops().at(3).volume, 0.4f);
+    output->StopLoop(3);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    // Stopped before its samples were ready, it never starts.
+    Engine::AudioClip later{"later", nullptr, std::make_shared<Engine::DeferredClipData>([] { return Tone("later", 44100, 0.2f).data; })};
+    output->PlayLoop(4, later, 1.0f);
+    output->StopLoop(4);
+    later.Samples();
+    output->Poll();
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 

@@ -1,42 +1,39 @@
-# Shared by the scenarios that drive the real window with a real mouse under a virtual X server: `source`
-# it after scenario.bash. start_window runs the game with a window and its own script read from a pipe;
-# say/answer talk to that script; click/mouse_drag move the mouse with xdotool in canvas units.
-# Each function exits 77 (skipped) where a virtual X server cannot run.
-
+# Shared by the scenarios that play the real window under a virtual X server: `source` it after
+# lib/scenario.bash. start_xvfb brings up a display (or skips with 77 where none can run), start_window
+# launches the game on it reading commands from a pipe, and the helpers speak to it and to the mouse.
 command -v Xvfb >/dev/null 2>&1 || { echo "no Xvfb: skipped"; exit 77; }
 command -v xdotool >/dev/null 2>&1 || { echo "no xdotool: skipped"; exit 77; }
 
-app=""
-xvfb=""
-window_cleanup() {
-    exec 3>&- 2>/dev/null || true
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap window_cleanup EXIT
-
-# start_xvfb: a virtual X server on a free display (Xvfb picks it and writes its number), as DISPLAY.
 start_xvfb() {
+    # Xvfb picks a free display itself and writes its number to the file, so parallel runs do not collide.
     Xvfb -displayfd 5 -screen 0 1080x1920x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
+    app=""
+    cleanup() {
+        exec 3>&- 2>/dev/null || true
+        [ -n "$app" ] && kill "$app" 2>/dev/null || true
+        kill "$xvfb" 2>/dev/null || true
+        wait 2>/dev/null || true
+        rm -rf "$work"
+    }
+    trap cleanup EXIT
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
         kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb cannot run here: $(cat "$work/xvfb.log"): skipped"; exit 77; }
         sleep 0.1
     done
     [ -s "$work/display" ] || { echo "Xvfb did not come up: skipped"; exit 77; }
-    export DISPLAY=":$(head -1 "$work/display")"
-    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb runs on $DISPLAY but xdotool cannot reach it"
+    display=":$(head -1 "$work/display")"
+    export DISPLAY="$display"
+    xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb runs on $display but xdotool cannot reach it"
 }
 
-# start_window OPTION...: the game in a 540 × 960 window on the software renderer (the picture the
-# screenshots show, without a GL driver's own allocations), its script read from the pipe `say` writes.
+# start_window OPTION...: the game in a window on the display, its script read from a pipe.
 start_window() {
     mkfifo "$work/commands"
-    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$tilvane" --data-dir "$work/data" --window 540x960 "$@" \
-        --script - <"$work/commands" >"$work/answers" 2>"$work/errors" &
+    # The software renderer: the picture the screenshots show, without a GL driver's own allocations.
+    SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$tilvane" --data-dir "$work/data" --script - "$@" \
+        <"$work/commands" >"$work/answers" 2>"$work/errors" &
     app=$!
     exec 3>"$work/commands"
 }
@@ -51,7 +48,6 @@ answer() {
     done
     fail "no answer $1 from the window: $(cat "$work/answers" "$work/errors")"
 }
-
 # The centre of an object's rectangle in canvas units, from an `inspect` answer.
 centre() {
     local x y w h
@@ -62,28 +58,26 @@ centre() {
     awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" 'BEGIN { printf "%.1f %.1f\n", x + w / 2, y + h / 2 }'
 }
 
-# find_window: the game's window on the screen, its place in X Y WIDTH HEIGHT.
+# find_window: the game's window on the display, and its geometry as X Y WIDTH HEIGHT.
 find_window() {
-    local window
     window="$(timeout 20 xdotool search --sync --onlyvisible --name '^Tilvane$' | head -1)"
-    [ -n "$window" ] || fail "no window named Tilvane on $DISPLAY"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ -n "$window" ] || fail "no window named Tilvane on $display"
+    eval "$(xdotool getwindowgeometry --shell "$window")"  # X Y WIDTH HEIGHT of the window on the screen
+    # Canvas units (1080 × 1920, origin top left) to screen pixels, through the window's letterbox.
+    to_screen() {
+        awk -v cx="$1" -v cy="$2" -v X="$X" -v Y="$Y" -v W="$WIDTH" -v H="$HEIGHT" 'BEGIN {
+            vw = W; vh = H
+            if (W * 16 > H * 9) vw = H * 9 / 16; else vh = W * 16 / 9
+            printf "%d %d\n", X + (W - vw) / 2 + cx * vw / 1080, Y + (H - vh) / 2 + cy * vh / 1920 }'
+    }
 }
 
-# Canvas units (1080 × 1920, origin top left) to screen pixels, through the window's letterbox.
-to_screen() {
-    awk -v cx="$1" -v cy="$2" -v X="$X" -v Y="$Y" -v W="$WIDTH" -v H="$HEIGHT" 'BEGIN {
-        vw = W; vh = H
-        if (W * 16 > H * 9) vw = H * 9 / 16; else vh = W * 16 / 9
-        printf "%d %d\n", X + (W - vw) / 2 + cx * vw / 1080, Y + (H - vh) / 2 + cy * vh / 1920 }'
-}
-
-# click X Y: a click at canvas point (X, Y).
-click() {
-    local sx sy
-    read -r sx sy <<<"$(to_screen "$1" "$2")"
-    xdotool mousemove "$sx" "$sy"
-    sleep 0.2
+# click_object ANSWER: a left click at the centre of the object an `inspect` answered for.
+click_object() {
+    local px py
+    read -r px py <<<"$(to_screen $(centre "$1"))"
+    xdotool mousemove "$px" "$py"
+    sleep 0.15
     xdotool click 1
 }
 

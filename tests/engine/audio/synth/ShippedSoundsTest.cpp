@@ -22,7 +22,7 @@ TEST(ShippedSoundsTest, EveryClipTheGamePlaysIsShortCleanAndClickFree) {
     const auto sounds = Shipped();
     ASSERT_TRUE(sounds.Ok()) << sounds.error;
     for (const char* name : {"button_click", "shape_pick", "shape_place", "shape_reset", "line_break_1",
-                             "line_break_2", "line_break_3", "line_break_4", "gems_added", "gems_counter",
+                             "line_break_2", "line_break_3", "line_break_4", "gems_added", "score_chord", "gems_counter",
                              "game_over", "rescue", "bomb_tick", "bomb_blast", "timer_tick", "reward"}) {
         const auto* clip = sounds.Find(name);
         ASSERT_NE(clip, nullptr) << name;

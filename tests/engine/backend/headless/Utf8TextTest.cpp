@@ -17,12 +17,14 @@ TEST(Utf8TextTest, MalformedSequencesAreFoundAndShownAsTheirBytes) {
         {"plain", 5, "plain"},
         {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb2", 14, "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb2"},
         {"\xff", 0, "\\xFF"},
-        {"a\x80" "b", 1, "a\\x80b"},                  // a continuation byte with no lead
-        {"\xc3", 0, "\\xC3"},                         // cut short at the end
-        {"\xc3(", 0, "\\xC3("},                       // a lead byte without its continuation
-        {"\xc0\xaf", 0, "\\xC0\\xAF"},                // overlong '/'
-        {"\xe0\x80\xaf", 0, "\\xE0\\x80\\xAF"},       // overlong '/' in three bytes
-        {"\xed\xa0\x80", 0, "\\xED\\xA0\\x80"},       // a surrogate
+        {"a\x80"
+         "b",
+         1, "a\\x80b"},                                   // a continuation byte with no lead
+        {"\xc3", 0, "\\xC3"},                             // cut short at the end
+        {"\xc3(", 0, "\\xC3("},                           // a lead byte without its continuation
+        {"\xc0\xaf", 0, "\\xC0\\xAF"},                    // overlong '/'
+        {"\xe0\x80\xaf", 0, "\\xE0\\x80\\xAF"},           // overlong '/' in three bytes
+        {"\xed\xa0\x80", 0, "\\xED\\xA0\\x80"},           // a surrogate
         {"\xf4\x90\x80\x80", 0, "\\xF4\\x90\\x80\\x80"},  // above U+10FFFF
         {"ok\xf5", 2, "ok\\xF5"},
     };
