@@ -4,8 +4,15 @@
 # seventh entry.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
 
+# A player who has answered the data question already, so that the daily reward is the first popup.
+play_headless "$work/setup" --clock 2024-05-01T09:00:00 <<'SCRIPT'
+set-pref consentVerified int 1
+set-pref consentAllowed int 0
+SCRIPT
+[ "$status" -eq 0 ] || fail "setting up the player failed: $(cat "$work/setup" "$work/setup.err")"
+
 play_headless "$work/answers" --clock 2024-05-01T09:00:00 <<'SCRIPT'
-# the first start: the window half a second after the start, day 1 collected a second later
+# the first session: the window half a second after the start, day 1 collected a second later
 wait 0.6
 dump popupQueue
 inspect Day1/imgCheckmark
