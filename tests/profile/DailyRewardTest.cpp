@@ -245,6 +245,20 @@ TEST_F(DailyRewardTest, AnEmptyRewardTablePaysNothingAndShowsNoPanel) {
     EXPECT_FALSE(PlayerPrefs::HasKey("currentBalance"));
 }
 
+TEST_F(DailyRewardTest, ACollectionDateThatDoesNotReadCountsAsNoneCollected) {
+    OpenPrefs();
+    PlayerPrefs::SetInt("currentSessionCount", 5);
+    PlayerPrefs::SetInt("lastRewardDay", 3);
+    PlayerPrefs::SetString("lastRewardCollectionDate", "12:00 yesterday");
+    ASSERT_EQ(LaunchAt(may1), "");
+    Run("wait 0.6\n");
+    ASSERT_TRUE(WindowOpen()) << "the first day is offered until one is collected";
+    Run("wait 1\n");
+    EXPECT_EQ(Gems(), 250);
+    EXPECT_EQ(PlayerPrefs::GetInt("lastRewardDay"), 1);
+    EXPECT_EQ(StoredDateTime::Read("lastRewardCollectionDate")->Date(), may1.Date());
+}
+
 TEST_F(DailyRewardTest, TheDailyRewardComesBeforeTheLaunchReviewOfTheSameSession) {
     // The third session is one the review is asked at, and a day after the last collection.
     OpenPrefs();
