@@ -25,13 +25,13 @@ TEST_F(BombTipTest, TheFirstBombOfTheInstallComesWithItsTipAndOnlyThatOne) {
     EXPECT_FALSE(TipShown());
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("bombTip"));
     Place(1);
-    EXPECT_EQ(GameView::Board()->GetAllBombInfo().size(), 1u);
+    EXPECT_EQ(GamePlay::Instance()->GetAllBombInfo().size(), 1u);
     EXPECT_TRUE(TipShown());
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("bombTip"), 1);
     Run("wait 6\n");
     ASSERT_FALSE(TipShown());
     Place(5);
-    EXPECT_EQ(GameView::Board()->GetAllBombInfo().size(), 2u);
+    EXPECT_EQ(GamePlay::Instance()->GetAllBombInfo().size(), 2u);
     EXPECT_FALSE(TipShown()) << "shown once per install";
 }
 
