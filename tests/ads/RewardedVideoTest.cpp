@@ -62,12 +62,20 @@ TEST_F(RewardedVideoTest, TheShopsVideoPaysAtTheEndOfItsCountdownAndNothingWhenC
     EXPECT_EQ(Top(), "Shop");
     EXPECT_TRUE(tags.empty()) << "closed early: no reward";
 
+    EXPECT_EQ(Dump()["gems"], 240);
     Run("press WatchVideoButton\nwait 9.95\n");
     EXPECT_TRUE(tags.empty());
     Run("wait 0.1\n");
     EXPECT_EQ(tags, std::vector<std::string>{"FreeGems"});
     Run("wait 0.5\n");
-    EXPECT_NE(Top(), "RewardedVideo");
+    // The currency pays the video and says so.
+    EXPECT_EQ(Dump()["screenStack"], Json::array({"HomeScreen", "Shop", "GemsReceived"}));
+    EXPECT_EQ(Dump()["gems"], 275);
+    EXPECT_EQ(Ask("inspect txtGemsReceived")["text"], "+35");
+    Run("press BtnCollectGems\nwait 0.5\n");
+    EXPECT_EQ(Top(), "Shop");
+    Run("wait 1.5\n");
+    EXPECT_EQ(Ask("inspect CurrencyBalanceButton")["text"], "275") << "the balance has counted up";
 }
 
 TEST_F(RewardedVideoTest, WithNoVideoReadyTheShopDimsItsButtonAndAPressShowsNothing) {
