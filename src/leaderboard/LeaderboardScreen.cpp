@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/LocalLeaderboardService.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "src/leaderboard/GPGDemo.h"
@@ -37,8 +36,8 @@ void LeaderboardScreen::ShowMode(GameMode mode) {
 }
 
 void LeaderboardScreen::Refresh() {
-    for (size_t i = 0; i < tabs.size() && i < std::size(kModes); ++i)
-        if (tabs[i]) tabs[i]->SetSprite(kModes[i] == shownMode_ ? selectedTabSprite : tabSprite);
+    for (size_t i = 0; i < tabMarks.size() && i < std::size(kModes); ++i)
+        if (tabMarks[i]) tabMarks[i]->SetActive(kModes[i] == shownMode_);
     Engine::LocalLeaderboardService* service = Service();
     const std::string tag = GameModeName(shownMode_);
     const auto scores = service ? service->TopScores(GPGSIds::leaderboard_top_player, tag, static_cast<int>(rows.size()))

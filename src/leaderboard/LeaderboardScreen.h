@@ -6,10 +6,8 @@
 #include "src/game/GameMode.h"
 
 namespace Engine {
-class Image;
 class SceneObject;
 class Text;
-struct Sprite;
 }  // namespace Engine
 
 namespace Tilvane {
@@ -38,10 +36,8 @@ public:
     std::vector<Engine::Ref<LeaderboardRow>> rows;
     /// The player's line when it ranks below the listed ones.
     Engine::Ref<LeaderboardRow> ownRow;
-    /// Classic, Timed, Blast and Advance, in that order.
-    std::vector<Engine::Ref<Engine::Image>> tabs;
-    const Engine::Sprite* tabSprite = nullptr;
-    const Engine::Sprite* selectedTabSprite = nullptr;
+    /// The marks of the chosen tab, on the tabs of Classic, Timed, Blast and Advance in that order.
+    std::vector<Engine::Ref<Engine::SceneObject>> tabMarks;
     Engine::Ref<Engine::SceneObject> emptyMessage;
     Engine::Ref<Engine::Text> txtPlayer;
 
