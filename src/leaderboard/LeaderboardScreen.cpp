@@ -12,14 +12,6 @@
 
 namespace Tilvane {
 
-namespace {
-
-Engine::LocalLeaderboardService* Service() {
-    return dynamic_cast<Engine::LocalLeaderboardService*>(Engine::LeaderboardService::Current());
-}
-
-}  // namespace
-
 void LeaderboardScreen::OnEnable() {
     GPGDemo* leaderboard = GPGDemo::Instance();
     ShowMode(leaderboard ? leaderboard->ReportedMode() : GameMode::Classic);
@@ -38,7 +30,7 @@ void LeaderboardScreen::ShowMode(GameMode mode) {
 void LeaderboardScreen::Refresh() {
     for (size_t i = 0; i < tabMarks.size() && i < std::size(kModes); ++i)
         if (tabMarks[i]) tabMarks[i]->SetActive(kModes[i] == shownMode_);
-    Engine::LocalLeaderboardService* service = Service();
+    Engine::LocalLeaderboardService* service = Engine::LocalLeaderboardService::Installed();
     const std::string tag = GameModeName(shownMode_);
     const auto scores = service ? service->TopScores(GPGSIds::leaderboard_top_player, tag, static_cast<int>(rows.size()))
                                 : std::vector<Engine::LocalLeaderboardService::Score>{};

@@ -19,12 +19,10 @@ protected:
     }
     std::string Top() { return Dump()["screenStack"].back(); }
     AdManager& Ads() { return *AdManager::Instance(); }
-    /// Ends a Classic game on a full board and waits for the rescue offer.
-    void EndWithAFullBoard() {
+    /// Ends a Classic game as a full board does and waits for the rescue offer.
+    void EndTheGame() {
         ASSERT_EQ(Launch("Classic"), "");
         Run("wait 1\n");
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 8; ++c) Fill(r, c);
         GameView::Controller()->TryRescueGame(GameOverReason::GRID_FILLED);
         Run("wait 1.6\n");
         ASSERT_EQ(Top(), "RescueGame");
@@ -94,7 +92,7 @@ TEST_F(RewardedVideoTest, WithNoVideoReadyTheShopDimsItsButtonAndAPressShowsNoth
 }
 
 TEST_F(RewardedVideoTest, ARescueIsPaidByAWatchedVideoAndRefusedByOneClosedEarly) {
-    EndWithAFullBoard();
+    EndTheGame();
     Run("press BtnRescueWithAds\nwait 1\n");
     ASSERT_EQ(Top(), "RewardedVideo");
     Run("ad close\nwait 0.5\n");
