@@ -51,7 +51,9 @@ void LeaderboardScreen::Refresh() {
 }
 
 void LeaderboardScreen::Tab(GameMode mode) {
-    if (PressGuard::Admit()) ShowMode(mode);
+    // The tabs carry a ButtonAnimation, which gives the press its feedback; switching the list twice in a
+    // moment is harmless, so the gate is not asked.
+    ShowMode(mode);
 }
 
 void LeaderboardScreen::OnClassicTabPressed() { Tab(GameMode::Classic); }

@@ -16,7 +16,7 @@ class LeaderboardRow;
 
 /// The local leaderboard's view: a tab per mode, the best scores of the chosen mode with the player's own
 /// line marked (and shown below the list when it ranks lower), the signed-in name, sign-out and close. It
-/// opens on the mode just reported. The back key closes it.
+/// opens on the mode just reported. The back key closes it; the tabs press with their own animation.
 class LeaderboardScreen : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(LeaderboardScreen)

@@ -70,8 +70,10 @@ TEST_F(GPGDemoTest, TheFirstOpeningAsksToSignInAndShowsClassicsBestBeforeAnyGame
     EXPECT_EQ(Text("txtLeaderboardPlayer"), "Ada");
     EXPECT_EQ(Engine::SceneInspector::FindByName(*scene, "Controller"), nullptr)
         << "reading the game's mode made no stray game controller";
-    // The other modes' tabs.
-    Run("press TabTimed\nwait 0.3\n");
+    // The other modes' tabs, pressed with their button animation's feedback.
+    Run("dump sounds\npress TabTimed\n");
+    EXPECT_EQ(Ask("dump sounds")["sounds"], Json::parse(R"([{"name": "button_click", "volume": 1.0}])"));
+    Run("wait 0.3\n");
     EXPECT_TRUE(Active("TabTimed/Selected"));
     EXPECT_FALSE(Active("Row0")) << "nothing was reported for Timed yet";
     EXPECT_TRUE(Active("NoScores"));
