@@ -30,6 +30,11 @@ private:
 
 /// A sound by name; the samples come from the synthesised clip set, now or when first needed.
 struct AudioClip {
+    AudioClip() = default;
+    AudioClip(std::string clipName, std::shared_ptr<const AudioClipData> samples,
+              std::shared_ptr<DeferredClipData> made = nullptr)
+        : name(std::move(clipName)), data(std::move(samples)), deferred(std::move(made)) {}
+
     std::string name;
     std::shared_ptr<const AudioClipData> data;
     std::shared_ptr<DeferredClipData> deferred;
