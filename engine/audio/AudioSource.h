@@ -37,7 +37,8 @@ struct AudioClip {
 
     std::string name;
     std::shared_ptr<const AudioClipData> data;
-    std::shared_ptr<DeferredClipData> deferred;
+    // "= nullptr" lets a clip be written {name, data} without -Wextra warning of a missing field.
+    std::shared_ptr<DeferredClipData> deferred = nullptr;
 
     /// Whether the samples can be had without waiting.
     bool Ready() const { return data || !deferred || deferred->Ready(); }
