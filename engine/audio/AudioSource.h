@@ -37,8 +37,7 @@ struct AudioClip {
 
     std::string name;
     std::shared_ptr<const AudioClipData> data;
-    // "= nullptr" lets a clip be written {name, data} without -Wextra warning of a missing field.
-    std::shared_ptr<DeferredClipData> deferred = nullptr;
+    std::shared_ptr<DeferredClipData> deferred;
 
     /// Whether the samples can be had without waiting.
     bool Ready() const { return data || !deferred || deferred->Ready(); }
