@@ -36,6 +36,8 @@ std::string TilvaneGameHost::Build(Engine::Scene& scene, Engine::CommandRegistry
     std::optional<GameMode> entered;
     if (autoplayer_) {
         entered = autoplayer_->Mode();
+        // The tutorial is a script, not a game to win: there is nothing for the bot to play.
+        if (*entered == GameMode::Tutorial) return "--autoplay plays the game's modes, not the tutorial";
     } else if (mode) {
         entered = ParseGameMode(*mode);
         if (!entered) return "unknown mode \"" + *mode + "\"";

@@ -19,8 +19,8 @@ namespace Tilvane {
 
 using UITween::ZVTweenExtentions;
 
-static const char* const kUpdate = "UpdateShapeContainers";
-static const char* const kCheck = "CheckAllShapesCanbePlaced";
+static const char* const kUpdate = BlockShapesController::kUpdateShapeContainers;
+static const char* const kCheck = BlockShapesController::kCheckAllShapesCanbePlaced;
 
 BlockShapesController::BlockShapesController() {
     RegisterOperation(kUpdate, &BlockShapesController::UpdateShapeContainers);
@@ -38,9 +38,8 @@ void BlockShapesController::OnEnable() {
 void BlockShapesController::OnDisable() { shapePlaced_.Reset(); }
 
 void BlockShapesController::PrepareShapeContainer(const ProgressData* progressData) {
-    GamePlayUI* ui = GamePlayUI::Instance();
-    const float k = ui ? ui->currentModeSettings.shapeInactiveSize : 0.5f;
-    shapeInactiveScale = Engine::Vector3::One() * k;
+    const GameModeSettings* mode = Context().mode;
+    shapeInactiveScale = Engine::Vector3::One() * (mode ? mode->shapeInactiveSize : 0.5f);
     PrepareShapePool();
     PrepareUpcomingShapes();
     if (!progressData) {
@@ -182,10 +181,10 @@ void BlockShapesController::GamePlayUI_OnShapePlacedEvent() {
 }
 
 void BlockShapesController::UpdateShapeContainers() {
-    GamePlayUI* ui = GamePlayUI::Instance();
+    const GameModeSettings* mode = Context().mode;
     if (IsAllShapeContainerEmpty())
         FillAllShapeContainers();
-    else if (ui && ui->currentModeSettings.alwaysKeepFilled)
+    else if (mode && mode->alwaysKeepFilled)
         ReorderShapeContainer();
     Invoke(kCheck, 0.5);
 }
@@ -238,7 +237,10 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
     // Quick drops can bring an earlier placement's check due while a later one's refill is still pending,
     // with the tray empty; that refill schedules its own check, so this one has nothing to judge.
     if (IsInvoking(kUpdate)) return;
-    if (CheckBlockShapeCanPlaced()) return;
+    if (!CheckBlockShapeCanPlaced()) OnNoShapeFits();
+}
+
+void BlockShapesController::OnNoShapeFits() {
     if (GamePlayUI* ui = GamePlayUI::Instance()) ui->TryRescueGame(GameOverReason::GRID_FILLED);
 }
 

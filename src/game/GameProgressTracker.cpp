@@ -75,7 +75,7 @@ std::optional<ProgressData> GameProgressTracker::GetRestorableGameProgress(GameM
     return std::nullopt;
 }
 
-std::string GameProgressTracker::GetRowText(const GamePlay& gamePlay, int rowId) {
+std::string GameProgressTracker::GetRowText(const BoardRules& gamePlay, int rowId) {
     std::string text;
     bool first = true;
     for (const auto& cell : gamePlay.GetEntireRow(rowId)) {

@@ -239,6 +239,18 @@ TEST_F(DailyRewardTest, AnEmptyRewardTablePaysNothingAndShowsNoPanel) {
     EXPECT_FALSE(PlayerPrefs::HasKey("currentBalance"));
 }
 
+TEST_F(DailyRewardTest, TheDailyRewardComesBeforeTheLaunchReviewOfTheSameSession) {
+    // The third session is one the review is asked at, and a day after the last collection.
+    OpenPrefs();
+    PlayerPrefs::SetInt("currentSessionCount", 2);
+    PlayerPrefs::SetInt("lastRewardDay", 1);
+    StoredDateTime::Write("lastRewardCollectionDate", may1.AddDays(-1));
+    ASSERT_EQ(LaunchAt(may1), "");
+    Run("wait 0.6\n");
+    EXPECT_EQ(Dump()["popupQueue"], Json::array({"DailyRewardScreen", "ReviewAppScreen"}));
+    EXPECT_TRUE(WindowOpen());
+}
+
 TEST_F(DailyRewardTest, ARunThatEntersAModeAtLaunchOffersNothing) {
     launchClock = may1;
     ASSERT_EQ(Launch("Classic"), "");
