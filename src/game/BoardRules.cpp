@@ -12,9 +12,13 @@ namespace Tilvane {
 namespace {
 const BoardRules::Line kNoLine;
 
-bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool Contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
-void Remove(std::vector<int>& list, int id) { list.erase(std::remove(list.begin(), list.end(), id), list.end()); }
+void Remove(std::vector<int>& list, int id) {
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
 }  // namespace
 
 void BoardRules::OnBoardGridReady() {
@@ -30,12 +34,14 @@ void BoardRules::OnBoardGridReady() {
 }
 
 const BoardRules::Line& BoardRules::GetEntireRow(int rowId) const {
-    return rowId >= 0 && rowId < static_cast<int>(allRows.size()) ? allRows[static_cast<size_t>(rowId)] : kNoLine;
+    return rowId >= 0 && rowId < static_cast<int>(allRows.size()) ? allRows[static_cast<size_t>(rowId)]
+                                                                  : kNoLine;
 }
 
 const BoardRules::Line& BoardRules::GetEntirColumn(int columnId) const {
-    return columnId >= 0 && columnId < static_cast<int>(allColumns.size()) ? allColumns[static_cast<size_t>(columnId)]
-                                                                           : kNoLine;
+    return columnId >= 0 && columnId < static_cast<int>(allColumns.size())
+               ? allColumns[static_cast<size_t>(columnId)]
+               : kNoLine;
 }
 
 bool BoardRules::LineComplete(const Line& line) {
@@ -91,7 +97,8 @@ void BoardRules::StopHighlightingColumn(int columnId) {
 
 void BoardRules::StopHighlight() { StopHighlight({}, {}); }
 
-void BoardRules::StopHighlight(const std::vector<int>& excludingRows, const std::vector<int>& excludingColumns) {
+void BoardRules::StopHighlight(const std::vector<int>& excludingRows,
+                               const std::vector<int>& excludingColumns) {
     // Taken out first: un-highlighting may not see its own list change under it.
     std::vector<int> rows = std::move(highlightingRows);
     std::vector<int> columns = std::move(highlightingColumns);

@@ -53,7 +53,8 @@ public:
     /// The routine that clears one line: the middle pair, then each next pair outward, 0.03 s apart; then
     /// the board's settling time and its `OnLineCleared`.
     Engine::Routine ClearAllBlocks(Line allBlocks);
-    /// Removes the board's cells, stops the clearing still under way, empties the line lists and resets the tray.
+    /// Removes the board's cells, stops the clearing still under way, empties the line lists and resets the
+    /// tray.
     void ResetGame();
     /// The cell lies in a line whose clearing has started and has not reached it yet.
     bool IsBeingCleared(const Block* cell) const;
@@ -86,7 +87,8 @@ private:
     bool InBoard(int id) const { return id >= 0 && id < BoardSize(); }
     static bool LineComplete(const Line& line);
     void ForgetPendingClear(const Block* cell);
-    /// Cells the running clears have still to empty (a cell in a row and a column being cleared is here twice).
+    /// Cells the running clears have still to empty (a cell in a row and a column being cleared is here
+    /// twice).
     std::vector<const Block*> pendingClear_;
 };
 

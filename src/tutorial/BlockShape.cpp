@@ -19,7 +19,8 @@ void BlockShape::OnPointerDown(const Engine::PointerEventData& eventData) {
 void BlockShape::OnBeginDrag(const Engine::PointerEventData& eventData) {
     Tilvane::BlockShape::OnBeginDrag(eventData);
     GamePlayUI* ui = GamePlayUI::Instance();
-    if (ui && ui->shapeDragHandImage && ui->shapeDragHandImage->ActiveSelf()) ui->shapeDragHandImage->SetActive(false);
+    if (ui && ui->shapeDragHandImage && ui->shapeDragHandImage->ActiveSelf())
+        ui->shapeDragHandImage->SetActive(false);
 }
 
 void BlockShape::NotifyPlaced() {

@@ -18,7 +18,8 @@ Engine::Routine DragHand::Glide() {
             image->SetColor({1, 1, 1, 0});
             ZVTweenExtentions::SetAlpha(image, 1, 0.2f);
         }
-        ZVTweenExtentions::Position(GetTransform(), to->Position(), kGlideSeconds)->SetEase(UITween::Ease::EaseOut);
+        ZVTweenExtentions::Position(GetTransform(), to->Position(), kGlideSeconds)
+            ->SetEase(UITween::Ease::EaseOut);
         co_await Engine::Seconds(kGlideSeconds + kRestSeconds);
     }
 }

@@ -10,11 +10,11 @@
 #include "src/tutorial/BoardGenerator.h"
 #include "src/tutorial/GamePlay.h"
 #include "src/tween/ZVTweenExtentions.h"
-#include "src/utils/ColorUtils.h"
 #include "src/ui/PressGuard.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIExtentions.h"
 #include "src/ui/UiText.h"
+#include "src/utils/ColorUtils.h"
 
 namespace Tilvane::Tutorial {
 
@@ -49,8 +49,8 @@ void GamePlayUI::OnEnable() {
     using Localization::LocalizationManager;
     languageReady_ = LocalizationManager::OnLocalizationInitializedEvent.Subscribe(
         [this](Localization::LocalizedLanguage, bool) { RefreshHints(); });
-    languageChanged_ =
-        LocalizationManager::OnLanguageChangedEvent.Subscribe([this](Localization::LocalizedLanguage) { RefreshHints(); });
+    languageChanged_ = LocalizationManager::OnLanguageChangedEvent.Subscribe(
+        [this](Localization::LocalizedLanguage) { RefreshHints(); });
 }
 
 void GamePlayUI::OnDisable() {
@@ -135,7 +135,8 @@ void GamePlayUI::RetryStep() {
     BlockShapesController* tray = Tray(rules);
     if (!rules || !tray || tutorialStep > 2) return;
     const int middle = rules->BoardSize() / 2;
-    const BoardRules::Line& line = tutorialStep == 1 ? rules->GetEntirColumn(middle) : rules->GetEntireRow(middle);
+    const BoardRules::Line& line =
+        tutorialStep == 1 ? rules->GetEntirColumn(middle) : rules->GetEntireRow(middle);
     for (auto& cell : line)
         if (cell && !cell->isAvailable) cell->Clear();
     tray->ClearAllShapeContainers();

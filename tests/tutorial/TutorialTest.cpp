@@ -1,5 +1,3 @@
-#include "src/tutorial/GamePlayUI.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "src/automation/GameView.h"
 #include "src/game/GamePlaySettingsLoader.h"
 #include "src/tutorial/Block.h"
+#include "src/tutorial/GamePlayUI.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {
@@ -44,7 +43,9 @@ protected:
         }
         return map;
     }
-    float BackgroundAlpha(int row, int column) { return Cell(row, column).GetComponent<Engine::Image>()->GetColor().a; }
+    float BackgroundAlpha(int row, int column) {
+        return Cell(row, column).GetComponent<Engine::Image>()->GetColor().a;
+    }
     Json Hint(int n) { return Ask("inspect txtTutorialText" + std::to_string(n)); }
     static constexpr const char* kColumnOpen = "..o../..o../..o../..o../..o../";
     static constexpr const char* kRowOpen = "...../...../ooooo/...../...../";
@@ -74,7 +75,8 @@ TEST_F(TutorialTest, TheBoardIsFiveByFiveWhateverTheRecordSays) {
     ASSERT_EQ(Launch("Tutorial"), "");
     Run("wait 0.5\n");
     EXPECT_EQ(Dump()["boardSize"], 5);
-    EXPECT_EQ(GamePlaySettingsLoader::LoadShared().settings->tutorialModeSettings.boardSize, BoardSize::BoardSize_5X5)
+    EXPECT_EQ(GamePlaySettingsLoader::LoadShared().settings->tutorialModeSettings.boardSize,
+              BoardSize::BoardSize_5X5)
         << "for the rest of the run";
 }
 
