@@ -74,9 +74,9 @@ TEST(BlockShapeTest, ARefusedDropChangesNothingAndSendsTheShapeBack) {
          [](GameFixture& f) {
              return f.Cell(0, 6)->GetTransform()->Position() + Engine::Vector3{0, 2, 0};
          }},
-        {"across the gaps",
+        {"hanging over the board's edge",
          [=](GameFixture& f) {
-             return f.Cell(1, 1)->GetTransform()->Position() + Engine::Vector3{pitchWorld * 0.5f, 0, 0};
+             return f.Cell(1, 6)->GetTransform()->Position() + Engine::Vector3{pitchWorld * 0.4f, 0, 0};
          }},
     };
     for (const Case& c : cases) {
@@ -98,6 +98,79 @@ TEST(BlockShapeTest, ARefusedDropChangesNothingAndSendsTheShapeBack) {
                 EXPECT_EQ(f.Cell(r, col)->isFilled, r == 4 && col == 3) << r << "," << col;
         EXPECT_TRUE(f.game.gamePlay->highlightingRows.empty());
     }
+}
+
+TEST(BlockShapeTest, AShapeHeldBetweenCellsLandsOnTheNearerOnes) {
+    // The first cell's target is (2, 2) moved by a fraction of a pitch; within half a pitch the shape lands on
+    // the nearest cells, previewing them first, as a finger between two columns means the nearer one.
+    const float pitch = 120.0f * 10.0f / 1920.0f;
+    struct Case {
+        float dx, dy;
+        int row, column;
+    };
+    const Case cases[] = {
+        {0.45f, 0, 2, 2}, {0.55f, 0, 2, 3}, {-0.45f, 0, 2, 2}, {-0.55f, 0, 2, 1},
+        {0, 0.45f, 2, 2}, {0, -0.55f, 3, 2}, {0.4f, -0.4f, 2, 2}, {-0.6f, 0.6f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + " x, " + std::to_string(c.dy) + " y pitches off");
+        ShapeFixture f("Bar2H");
+        const Engine::Vector3 target =
+            f.Cell(2, 2)->GetTransform()->Position() + Engine::Vector3{c.dx * pitch, c.dy * pitch, 0};
+        f.DragShapeToWorld(0, target);
+        std::vector<std::string> expected(8, "........");
+        expected[static_cast<size_t>(c.row)].replace(static_cast<size_t>(c.column), 2, "##");
+        EXPECT_EQ(f.Board(), expected);
+    }
+}
+
+TEST(BlockShapeTest, AShapeThatCannotLandShowsItBeforeItIsLetGo) {
+    ShapeFixture f("Bar3H");
+    f.Fill(4, 3);
+    BlockShape* shape = f.shape;
+    shape->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    auto colourOfCells = [&] {
+        return shape->activeBlocks[0]->GetSceneObject()->GetComponent<Engine::Image>()->GetColor();
+    };
+    auto moveOver = [&](Engine::Vector3 target) {
+        shape->GetTransform()->SetPosition(shape->GetTransform()->Position() +
+                                           (target - shape->activeBlocks[0]->Position()));
+        return shape->CheckCanPlaceShape();
+    };
+    ASSERT_FALSE(moveOver(f.Cell(4, 2)->GetTransform()->Position()));
+    EXPECT_TRUE(shape->ShowsRefused()) << "over a filled cell";
+    EXPECT_LT(colourOfCells().a, 1);
+    EXPECT_TRUE(moveOver(f.Cell(2, 2)->GetTransform()->Position()));
+    EXPECT_FALSE(shape->ShowsRefused());
+    EXPECT_EQ(colourOfCells(), Engine::Color::White());
+    // Above the board it is only being carried.
+    EXPECT_FALSE(moveOver(f.Cell(0, 2)->GetTransform()->Position() + Engine::Vector3{0, 2, 0}));
+    EXPECT_FALSE(shape->ShowsRefused());
+    // Dragged there by the finger and let go, it goes back looking as it always does.
+    f.DragShapeToWorld(0, f.Cell(4, 1)->GetTransform()->Position());
+    EXPECT_EQ(f.Held(0), shape);
+    EXPECT_FALSE(shape->ShowsRefused());
+    EXPECT_EQ(colourOfCells(), Engine::Color::White());
+}
+
+TEST(BlockShapeTest, TheLandingCellsShowASeeThroughGhostAndTheCompletedLineItsSprite) {
+    ShapeFixture f("Single");
+    for (int c = 1; c < 8; ++c) f.Fill(5, c);
+    BlockShape* shape = f.shape;
+    shape->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    shape->GetTransform()->SetPosition(shape->GetTransform()->Position() +
+                                       (f.Cell(5, 0)->GetTransform()->Position() - shape->activeBlocks[0]->Position()));
+    ASSERT_TRUE(shape->CheckCanPlaceShape());
+    EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{5});
+    const Engine::Image* ghost = f.Cell(5, 0)->blockImage.Get();
+    EXPECT_TRUE(ghost->Enabled());
+    EXPECT_FLOAT_EQ(ghost->GetColor().a, Block::kLandingAlpha);
+    const Engine::Image* placed = f.Cell(5, 4)->blockImage.Get();
+    EXPECT_EQ(placed->GetSprite(), shape->thisBlockSprite) << "the line takes the shape's sprite";
+    EXPECT_FLOAT_EQ(placed->GetColor().a, 1);
+    // Dropped there, the cell holds a solid piece.
+    ASSERT_TRUE(shape->TryPlacingShape());
+    EXPECT_FLOAT_EQ(f.Cell(5, 0)->blockImage->GetColor().a, 1);
 }
 
 TEST(BlockShapeTest, TwoCellsOverOneBoardCellAreRefused) {
@@ -152,7 +225,11 @@ TEST(BlockShapeTest, AQuickTapTurnsAShapeClockwiseWhereRotationIsAllowed) {
     const Engine::Vector3 rest = f.Rest();
     f.Pointer(PointerAction::Down, rest);
     f.Frame();
-    EXPECT_FLOAT_EQ(f.shape->GetTransform()->LocalScale().x, 1);
+    // It grows as far as its slot holds it in every quarter turn, never over the neighbouring slots.
+    const float scale = f.shape->GetTransform()->LocalScale().x;
+    EXPECT_GT(scale, 0.55f);
+    const float extent = 4 * 96.0f - 8;  // the 4 × 2 grid's longer side at board size
+    EXPECT_LE(scale * extent, f.game.slots[0]->GetSceneObject()->GetRectTransform()->GetRect().width);
     f.Pointer(PointerAction::Up, rest);
     f.Frame();
     EXPECT_FALSE(InputManager::isTouchAvailable);
@@ -191,7 +268,7 @@ TEST(BlockShapeTest, APressOnAnotherElementIsIgnoredButItsReleaseStillReturnsThe
     EXPECT_EQ(f.Sounds(), (std::vector<std::string>{"shape_reset"}));
 }
 
-TEST(BlockShapeTest, TheLinePreviewFollowsOneDragEventLate) {
+TEST(BlockShapeTest, TheLinePreviewLightsAtTheFirstDragEventThatCompletesIt) {
     ShapeFixture f("Single");
     for (int c = 1; c < 8; ++c) f.Fill(5, c);
     BlockShape* shape = f.shape;
@@ -203,7 +280,7 @@ TEST(BlockShapeTest, TheLinePreviewFollowsOneDragEventLate) {
         return shape->CheckCanPlaceShape();
     };
     ASSERT_TRUE(moveOver(5, 0));
-    EXPECT_TRUE(f.game.gamePlay->highlightingRows.empty());
+    EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{5});
     ASSERT_TRUE(moveOver(5, 0));
     EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{5});
     // Moving off the line ends its highlight on the next event.
