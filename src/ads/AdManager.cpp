@@ -121,7 +121,9 @@ void AdManager::OnSdkInitialised() { OnSdkInitialisedEvent.Raise(); }
 void AdManager::OnBannerLoaded() { OnBannerLoadedEvent.Raise(); }
 void AdManager::OnBannerLoadFailed(const std::string& error) { OnBannerLoadFailedEvent.Raise(error); }
 void AdManager::OnInterstitialLoaded() { OnInterstitialLoadedEvent.Raise(); }
-void AdManager::OnInterstitialLoadFailed(const std::string& error) { OnInterstitialLoadFailedEvent.Raise(error); }
+void AdManager::OnInterstitialLoadFailed(const std::string& error) {
+    OnInterstitialLoadFailedEvent.Raise(error);
+}
 void AdManager::OnInterstitialShown() { OnInterstitialShownEvent.Raise(); }
 void AdManager::OnInterstitialClosed() { OnInterstitialClosedEvent.Raise(); }
 void AdManager::OnRewardedLoaded() { OnRewardedLoadedEvent.Raise(); }
