@@ -38,7 +38,8 @@ int CurrencyManager::GetCurrentGemsBalance() {
 void CurrencyManager::AddGems(int gemsAmount) {
     if (!hasInitialised) Initialise();
     // An amount past the largest balance would wrap round to a debt.
-    if (gemsAmount >= 1) currentBalance = gemsAmount > INT32_MAX - currentBalance ? INT32_MAX : currentBalance + gemsAmount;
+    if (gemsAmount >= 1)
+        currentBalance = gemsAmount > INT32_MAX - currentBalance ? INT32_MAX : currentBalance + gemsAmount;
     SaveCurrencyBalance();
     OnCurrencyUpdated.Raise(currentBalance);
     if (AudioController* audio = AudioController::Instance()) audio->PlayClip(audio->addGemsSound);
