@@ -30,10 +30,14 @@ private:
 
 /// A sound by name; the samples come from the synthesised clip set, now or when first needed.
 struct AudioClip {
+    AudioClip() = default;
+    AudioClip(std::string clipName, std::shared_ptr<const AudioClipData> samples,
+              std::shared_ptr<DeferredClipData> made = nullptr)
+        : name(std::move(clipName)), data(std::move(samples)), deferred(std::move(made)) {}
+
     std::string name;
     std::shared_ptr<const AudioClipData> data;
-    // "= nullptr" lets a clip be written {name, data} without -Wextra warning of a missing field.
-    std::shared_ptr<DeferredClipData> deferred = nullptr;
+    std::shared_ptr<DeferredClipData> deferred;
 
     /// Whether the samples can be had without waiting.
     bool Ready() const { return data || !deferred || deferred->Ready(); }

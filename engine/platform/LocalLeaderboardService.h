@@ -33,6 +33,11 @@ public:
     static constexpr int kMaxListed = 100;
     static constexpr size_t kMaxNameLength = 24;
 
+    /// The launch's service when it is a local one, else null.
+    static LocalLeaderboardService* Installed() {
+        return dynamic_cast<LocalLeaderboardService*>(LeaderboardService::Current());
+    }
+
     /// Keeps its tables in `file`; without one, in the preferences store's file at each use.
     explicit LocalLeaderboardService(std::filesystem::path file = {});
 

@@ -28,7 +28,7 @@ void AdManager::OnDestroy() {
 void AdManager::Update(float) {
     // The local network's ads are drawn a frame after they open: an ad asked for while a window is being
     // shown (the game over's) then lies above that window on the screen stack as well as on the screen.
-    auto* local = dynamic_cast<Engine::LocalAdNetwork*>(Network());
+    auto* local = Engine::LocalAdNetwork::Installed();
     const int showing = static_cast<int>(local ? local->Current() : Engine::LocalAdNetwork::Showing::None);
     if (showing != presented_) Present(showing);
 }
@@ -37,7 +37,7 @@ void AdManager::Start() {
     AdSettingsLoader::Result loaded = AdSettingsLoader::LoadShared();
     adSettings = loaded.settings;
     if (!adSettings) return Engine::WiringLog::Report("AdManager: " + loaded.error);
-    if (auto* local = dynamic_cast<Engine::LocalAdNetwork*>(Network()))
+    if (auto* local = Engine::LocalAdNetwork::Installed())
         local->SetTiming({adSettings->houseAdSeconds, adSettings->rewardedVideoSeconds});
     OnSdkInitialised();
     if (Engine::PlayerPrefs::HasKey(kConsentVerified))

@@ -96,20 +96,13 @@ void HapticFeedbackGenerator::PlayEffect(const Engine::JavaValue& effect) {
 
 void HapticFeedbackGenerator::AndroidVibrate(const std::vector<int64_t>& pattern, const std::vector<int>& amplitudes,
                                              int repeat) {
-    SetUp();
-    Engine::AndroidBridge& bridge = Bridge();
-    if (!EffectsAvailable()) {
-        bridge.Call(AndroidVibrator, "vibrate", {pattern, int32_t{repeat}});
-        return;
-    }
-    PlayEffect(bridge.CallStatic(EffectClass(), "createWaveform", {pattern, Ints(amplitudes), int32_t{repeat}}));
+    PlayWaveform(pattern, repeat, {pattern, Ints(amplitudes), int32_t{repeat}});
 }
 
 void HapticFeedbackGenerator::AndroidVibrate(int64_t milliseconds, int amplitude) {
     SetUp();
     if (!EffectsAvailable()) return AndroidVibrate(milliseconds);
-    Engine::AndroidBridge& bridge = Bridge();
-    PlayEffect(bridge.CallStatic(EffectClass(), "createOneShot", {milliseconds, int32_t{amplitude}}));
+    PlayEffect(Bridge().CallStatic(EffectClass(), "createOneShot", {milliseconds, int32_t{amplitude}}));
 }
 
 void HapticFeedbackGenerator::AndroidVibrate(int64_t milliseconds) {
@@ -119,13 +112,17 @@ void HapticFeedbackGenerator::AndroidVibrate(int64_t milliseconds) {
 }
 
 void HapticFeedbackGenerator::AndroidVibrate(const std::vector<int64_t>& pattern, int repeat) {
+    PlayWaveform(pattern, repeat, {pattern, int32_t{repeat}});
+}
+
+void HapticFeedbackGenerator::PlayWaveform(const std::vector<int64_t>& pattern, int repeat,
+                                           const std::vector<Engine::JavaValue>& effectArguments) {
     SetUp();
-    Engine::AndroidBridge& bridge = Bridge();
     if (!EffectsAvailable()) {
-        bridge.Call(AndroidVibrator, "vibrate", {pattern, int32_t{repeat}});
+        Bridge().Call(AndroidVibrator, "vibrate", {pattern, int32_t{repeat}});
         return;
     }
-    PlayEffect(bridge.CallStatic(EffectClass(), "createWaveform", {pattern, int32_t{repeat}}));
+    PlayEffect(Bridge().CallStatic(EffectClass(), "createWaveform", effectArguments));
 }
 
 void HapticFeedbackGenerator::AndroidCancelVibrations() {

@@ -91,6 +91,9 @@ private:
     static bool EffectsAvailable() { return _sdkVersion > kFirstEffectLevel - 1; }
     /// The android.os.VibrationEffect class, found on first need.
     static Engine::JavaObject EffectClass();
+    /// A waveform: built as an effect with `effectArguments` from level 26, else the legacy vibrate(long[],int).
+    static void PlayWaveform(const std::vector<int64_t>& pattern, int repeat,
+                             const std::vector<Engine::JavaValue>& effectArguments);
     /// Keeps `effect` as the last one built (letting the one before go) and plays it.
     static void PlayEffect(const Engine::JavaValue& effect);
     static inline bool setUp_ = false;

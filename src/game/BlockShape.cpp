@@ -74,7 +74,8 @@ void BlockShape::PrepareBlockShape() {
     const float z = GetTransform()->LocalEulerAngles().z;
     const Engine::Vector3 upright{0, 0, 360.0f - z};
 
-    // The root is what receives touches; it covers the grid with a margin so that small shapes stay easy to press.
+    // The root is what receives touches; it covers the grid with a margin so that small shapes stay easy to
+    // press.
     if (Engine::RectTransform* root = GetSceneObject()->GetRectTransform()) {
         float width = static_cast<float>(columnSize) * p - g + s;
         float height = static_cast<float>(rowSize) * p - g + s;

@@ -21,9 +21,9 @@ namespace Tilvane {
 class Block;
 
 /// One piece the player moves: a small grid of cells of which the active children form the shape. Pressed in
-/// the tray it grows to board size, follows the finger with a preview of the cells and lines it would fill, and
-/// on release either fills free cells (clearing full lines, scoring) or returns to its slot; where the mode
-/// allows it a quick tap turns it a quarter turn clockwise.
+/// the tray it grows to board size, follows the finger with a preview of the cells and lines it would fill,
+/// and on release either fills free cells (clearing full lines, scoring) or returns to its slot; where the
+/// mode allows it a quick tap turns it a quarter turn clockwise.
 class BlockShape : public Engine::Component,
                    public Engine::IPointerDownHandler,
                    public Engine::IPointerUpHandler,

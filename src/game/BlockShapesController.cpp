@@ -108,10 +108,11 @@ BlockShape* BlockShapesController::GetBlockShape(const BlockShapeInfo& info, flo
     return info.blockShape ? CreateShape(*info.blockShape, rotation) : nullptr;
 }
 
-void BlockShapesController::PutInContainer(ShapeContainer* slot, BlockShape* shape, float startX, float duration,
-                                           float delay) {
+void BlockShapesController::PutInContainer(ShapeContainer* slot, BlockShape* shape, float startX,
+                                           float duration, float delay) {
     Engine::SceneObject* object = shape->GetSceneObject();
-    object->SetParent(slot->blockParent ? slot->blockParent->GetSceneObject() : slot->GetSceneObject(), false);
+    object->SetParent(slot->blockParent ? slot->blockParent->GetSceneObject() : slot->GetSceneObject(),
+                      false);
     slot->blockShape = shape;
     Engine::Transform* t = object->GetTransform();
     t->SetLocalScale(shapeInactiveScale);
@@ -131,7 +132,8 @@ void BlockShapesController::FillShapeInContainer(ShapeContainer* shapeContainer)
 void BlockShapesController::FillShapeInContainer(ShapeContainer* shapeContainer, const BlockShapeInfo* info,
                                                  float rotation) {
     if (!shapeContainer || !shapeContainer->IsEmpty() || !info) return;
-    if (BlockShape* shape = GetBlockShape(*info, rotation)) PutInContainer(shapeContainer, shape, 1500, 0.5f, 0.3f);
+    if (BlockShape* shape = GetBlockShape(*info, rotation))
+        PutInContainer(shapeContainer, shape, 1500, 0.5f, 0.3f);
 }
 
 void BlockShapesController::FillAllShapeContainers() {
@@ -201,7 +203,8 @@ void BlockShapesController::ReorderShapeContainer() {
         if (gap < 0) continue;
         ShapeContainer* target = allShapeContainers[static_cast<size_t>(gap)].Get();
         BlockShape* shape = slot->HeldShape();
-        Engine::SceneObject* parent = target->blockParent ? target->blockParent->GetSceneObject() : target->GetSceneObject();
+        Engine::SceneObject* parent =
+            target->blockParent ? target->blockParent->GetSceneObject() : target->GetSceneObject();
         shape->GetSceneObject()->SetParent(parent, true);
         target->blockShape = shape;
         slot->blockShape = nullptr;
@@ -226,7 +229,8 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
     for (auto& slot : allShapeContainers) {
         BlockShape* shape = slot ? slot->HeldShape() : nullptr;
         if (!shape) continue;
-        const bool fits = blockShapePlacementChecker && blockShapePlacementChecker->CheckShapeCanbePlaced(shape);
+        const bool fits =
+            blockShapePlacementChecker && blockShapePlacementChecker->CheckShapeCanbePlaced(shape);
         if (auto* group = shape->GetComponent<Engine::CanvasGroup>()) group->SetAlpha(fits ? 1.0f : 0.5f);
         any = any || fits;
     }

@@ -23,8 +23,8 @@ class ShapeContainer;
 struct ProgressData;
 
 /// The tray: which shapes appear (a shuffled bag over a weighted pool), filling and refilling the slots,
-/// restoring and reporting them for saved games, dimming shapes that fit nowhere and ending the game when none
-/// fits; in the bomb mode it also paces the bombs by counting placements.
+/// restoring and reporting them for saved games, dimming shapes that fit nowhere and ending the game when
+/// none fits; in the bomb mode it also paces the bombs by counting placements.
 class BlockShapesController : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(BlockShapesController)

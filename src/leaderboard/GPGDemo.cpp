@@ -34,11 +34,11 @@ void GPGDemo::Awake() {
 
 void GPGDemo::OnDestroy() {
     if (instance_.Get() != this) return;
-    if (auto* local = dynamic_cast<Engine::LocalLeaderboardService*>(Service())) local->SetPresenter({});
+    if (auto* local = Engine::LocalLeaderboardService::Installed()) local->SetPresenter({});
 }
 
 void GPGDemo::ConnectPresenter() {
-    auto* local = dynamic_cast<Engine::LocalLeaderboardService*>(Service());
+    auto* local = Engine::LocalLeaderboardService::Installed();
     if (!local) return;
     Engine::Ref<GPGDemo> self(this);
     local->SetPresenter({[self](const std::string&) {
@@ -94,7 +94,7 @@ Engine::Routine GPGDemo::ShowRoutine(int score) {
         co_await Engine::Seconds(0.5);
     }
     // The local service asks the player; the view follows the answer rather than a fixed wait.
-    for (auto* local = dynamic_cast<Engine::LocalLeaderboardService*>(Service()); local && local->SignInPending();)
+    for (auto* local = Engine::LocalLeaderboardService::Installed(); local && local->SignInPending();)
         co_await Engine::NextFrame();
     co_await Engine::Seconds(1.0);
     OnAddScoreToLeaderBoard(score);

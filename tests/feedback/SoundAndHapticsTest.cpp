@@ -94,8 +94,11 @@ TEST_F(SoundAndHapticsTest, AButtonAnimationPressesAndFeedsBackAndOnlyFeedsBackW
     Run("wait 1\n");
     Engine::SceneObject* withAnimator = scene->CreateObject("Animated");
     auto* animator = withAnimator->AddComponent<Engine::Animator>();
-    animator->AddState({"Idle"});
-    animator->AddState({"Press"});
+    for (const char* state : {"Idle", "Press"}) {
+        Engine::AnimatorState named;
+        named.name = state;
+        animator->AddState(named);
+    }
     animator->AddTrigger("Press", "Press");
     withAnimator->AddComponent<Engine::Button>();
     withAnimator->AddComponent<ButtonAnimation>();
