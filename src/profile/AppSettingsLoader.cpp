@@ -40,7 +40,8 @@ void ReadRewards(const Json& root, DailyRewardSettings& out, std::string& error)
 
 void CheckRanges(Utils::JsonFieldReader& r, const AppSettings& s) {
     if (s.currentAndroidStore < 0 || s.currentAndroidStore > 2)
-        r.Fail("currentAndroidStore", "must be 0, 1 or 2 (found " + std::to_string(s.currentAndroidStore) + ")");
+        r.Fail("currentAndroidStore",
+               "must be 0, 1 or 2 (found " + std::to_string(s.currentAndroidStore) + ")");
     else if (!(s.minRatingToNavigateToStore >= 0 && s.minRatingToNavigateToStore <= 5))
         r.Fail("minRatingToNavigateToStore", "must be from 0 to 5");
     else if (s.defaultGemsAmount < 0)
@@ -97,6 +98,8 @@ AppSettingsLoader::Result AppSettingsLoader::LoadShared() {
     return result;
 }
 
-void AppSettingsLoader::SetShared(std::shared_ptr<const AppSettings> settings) { Shared() = std::move(settings); }
+void AppSettingsLoader::SetShared(std::shared_ptr<const AppSettings> settings) {
+    Shared() = std::move(settings);
+}
 
 }  // namespace Tilvane

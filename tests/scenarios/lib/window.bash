@@ -80,3 +80,20 @@ click_object() {
     sleep 0.15
     xdotool click 1
 }
+
+# mouse_drag FX FY TX TY: presses at canvas point (FX, FY) and lets go over (TX, TY), moving as a hand does.
+mouse_drag() {
+    local sx sy tx ty
+    read -r sx sy <<<"$(to_screen "$1" "$2")"
+    read -r tx ty <<<"$(to_screen "$3" "$4")"
+    xdotool mousemove "$sx" "$sy"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for i in $(seq 1 24); do
+        xdotool mousemove "$((sx + (tx - sx) * i / 24))" "$((sy + (ty - sy) * i / 24))"
+        sleep 0.03
+    done
+    sleep 0.3
+    xdotool mouseup 1
+}
