@@ -236,7 +236,7 @@ bool BlockShape::CheckCanPlaceShape() {
     std::vector<Block*> cells;
     if (!FindCoveredCells(cells)) {
         // Over the board, a shape that cannot land says so before it is let go.
-        ShowRefused(activeBlocks[0] && BoardSnap::ToNearestCell(*gamePlay, activeBlocks[0]->Position()));
+        ShowRefused(OverBoard(*gamePlay));
         return false;
     }
     ShowRefused(false);
@@ -244,7 +244,8 @@ bool BlockShape::CheckCanPlaceShape() {
     // that completes it, whatever the last event's preview left on the board.
     std::vector<int> rows, columns;
     for (Block* b : cells) {
-        if (!Contains(rows, b->RowId()) && gamePlay->WouldCompleteRow(b->RowId(), cells)) rows.push_back(b->RowId());
+        if (!Contains(rows, b->RowId()) && gamePlay->WouldCompleteRow(b->RowId(), cells))
+            rows.push_back(b->RowId());
         if (!Contains(columns, b->ColumnId()) && gamePlay->WouldCompleteColumn(b->ColumnId(), cells))
             columns.push_back(b->ColumnId());
     }
@@ -263,11 +264,19 @@ bool BlockShape::CheckCanPlaceShape() {
 void BlockShape::ShowRefused(bool refused) {
     if (refused == showsRefused_) return;
     showsRefused_ = refused;
-    // Reddened and see-through: it will not stay where it is.
-    const Engine::Color look = refused ? Engine::Color{1, 0.55f, 0.55f, 0.6f} : Engine::Color::White();
+    // Tinted and see-through, in the theme's own tint: it will not stay where it is.
+    ThemeManager* theme = ThemeManager::Instance();
+    const Engine::Color look =
+        refused && theme ? theme->GetThemeColorWithTag("ShapeRefused") : Engine::Color::White();
     for (auto& t : activeBlocks)
         if (t)
             if (auto* image = t->GetSceneObject()->GetComponent<Engine::Image>()) image->SetColor(look);
+}
+
+bool BlockShape::OverBoard(const BoardRules& board) const {
+    for (auto& t : activeBlocks)
+        if (t && BoardSnap::ToNearestCell(board, t->Position())) return true;
+    return false;
 }
 
 bool BlockShape::TryPlacingShape() {

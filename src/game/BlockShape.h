@@ -110,6 +110,8 @@ private:
     static Block* HitAt(Engine::Vector3 point);
     /// The drop-refused look on the shape's cells, on or off.
     void ShowRefused(bool refused);
+    /// Some cell of the shape lies within half a pitch of a board cell.
+    bool OverBoard(const BoardRules& board) const;
     /// The grid's extent at board size, in the shape's own units: its longer side.
     float GridExtent() const;
     /// The root's angle the cells were last turned back for.

@@ -54,7 +54,8 @@ bool BoardRules::LineComplete(const Line& line) {
 bool BoardRules::LineCompleteWith(const Line& line, const std::vector<Block*>& covered) {
     if (line.empty()) return false;
     for (auto& cell : line)
-        if (!cell || (cell->isAvailable && std::find(covered.begin(), covered.end(), cell.Get()) == covered.end()))
+        if (!cell ||
+            (cell->isAvailable && std::find(covered.begin(), covered.end(), cell.Get()) == covered.end()))
             return false;
     return true;
 }

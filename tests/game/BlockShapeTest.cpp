@@ -101,15 +101,15 @@ TEST(BlockShapeTest, ARefusedDropChangesNothingAndSendsTheShapeBack) {
 }
 
 TEST(BlockShapeTest, AShapeHeldBetweenCellsLandsOnTheNearerOnes) {
-    // The first cell's target is (2, 2) moved by a fraction of a pitch; within half a pitch the shape lands on
-    // the nearest cells, previewing them first, as a finger between two columns means the nearer one.
+    // The first cell's target is (2, 2) moved by a fraction of a pitch; within half a pitch the shape lands
+    // on the nearest cells, as a finger between two columns means the nearer one.
     const float pitch = 120.0f * 10.0f / 1920.0f;
     struct Case {
         float dx, dy;
         int row, column;
     };
     const Case cases[] = {
-        {0.45f, 0, 2, 2}, {0.55f, 0, 2, 3}, {-0.45f, 0, 2, 2}, {-0.55f, 0, 2, 1},
+        {0.45f, 0, 2, 2}, {0.55f, 0, 2, 3},  {-0.45f, 0, 2, 2},   {-0.55f, 0, 2, 1},
         {0, 0.45f, 2, 2}, {0, -0.55f, 3, 2}, {0.4f, -0.4f, 2, 2}, {-0.6f, 0.6f, 1, 1},
     };
     for (const Case& c : cases) {
@@ -158,8 +158,9 @@ TEST(BlockShapeTest, TheLandingCellsShowASeeThroughGhostAndTheCompletedLineItsSp
     for (int c = 1; c < 8; ++c) f.Fill(5, c);
     BlockShape* shape = f.shape;
     shape->GetTransform()->SetLocalScale(Engine::Vector3::One());
-    shape->GetTransform()->SetPosition(shape->GetTransform()->Position() +
-                                       (f.Cell(5, 0)->GetTransform()->Position() - shape->activeBlocks[0]->Position()));
+    shape->GetTransform()->SetPosition(
+        shape->GetTransform()->Position() +
+        (f.Cell(5, 0)->GetTransform()->Position() - shape->activeBlocks[0]->Position()));
     ASSERT_TRUE(shape->CheckCanPlaceShape());
     EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{5});
     const Engine::Image* ghost = f.Cell(5, 0)->blockImage.Get();
@@ -293,6 +294,41 @@ TEST(BlockShapeTest, TheLinePreviewLightsAtTheFirstDragEventThatCompletesIt) {
     EXPECT_FALSE(shape->CheckCanPlaceShape());
     EXPECT_FALSE(f.Cell(2, 2)->isFilled);
     EXPECT_TRUE(shape->highlightingBlocks.empty());
+}
+
+// A real mouse often brings the shape to its spot in one motion event and is let go there (an xdotool drag
+// does): the line the drop completes lights at that event. The line test used to read the marks the previous
+// event's preview had left on the covered cells, so the line lit only from a second event at the spot,
+// whatever the shape's turn, while the drop, testing the board after placing, cleared it all the same.
+TEST(BlockShapeTest, ARowATurnedShapeCompletesLightsAtTheOneMoveThatBringsItThere) {
+    ShapeFixture f("TShape", GameMode::Advance);
+    for (int c = 0; c < 10; ++c)
+        if (c < 3 || c > 5) f.Fill(9, c);
+    const Engine::Vector3 rest = f.Rest();
+    for (int turn = 0; turn < 2; ++turn) {
+        f.Pointer(PointerAction::Down, rest);
+        f.Frame();
+        f.Pointer(PointerAction::Up, rest);
+        f.Run(0.5);
+    }
+    ASSERT_NEAR(f.shape->GetTransform()->LocalEulerAngles().z, 180, 1e-3) << "upside down: .X. over XXX";
+    f.Pointer(PointerAction::Down, rest);
+    f.Frame();
+    const Engine::Vector3 finger = rest + Engine::Vector3{0, 0.3f, 0};
+    f.Pointer(PointerAction::Move, finger);
+    f.Frames(5);
+    // Turned, the grid's first cell lies at the right end of the bottom row.
+    const Engine::Vector3 end =
+        finger + (f.Cell(9, 5)->GetTransform()->Position() - f.shape->activeBlocks[0]->Position());
+    f.Pointer(PointerAction::Move, end);
+    f.Frame();
+    EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{9});
+    EXPECT_EQ(f.Cell(9, 0)->blockImage->GetSprite(), f.shape->thisBlockSprite)
+        << "the row shows the shape's blocks";
+    f.Pointer(PointerAction::Up, end);
+    f.Run(0.6);
+    EXPECT_EQ(f.Board()[9], "..........");
+    EXPECT_EQ(f.Board()[8], "....#.....");
 }
 
 TEST(BlockShapeTest, ADropWithoutAPreviewStillClearsWhatItCompletesAndLeavesNoStalePreview) {

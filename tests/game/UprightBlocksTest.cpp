@@ -43,7 +43,8 @@ TEST_F(UprightBlocksTest, ATurnedShapesBlockIsDrawnPixelForPixelAsAnUprightOnesB
     auto centreOf = [](int slot) {
         const BlockShape* shape = GameView::HeldShape(slot);
         Engine::Vector2 p = Engine::Camera::Main()->WorldToScreenPoint(shape->activeBlocks[0]->Position());
-        return std::pair<int, int>{static_cast<int>(std::lround(p.x)), 1920 - static_cast<int>(std::lround(p.y))};
+        return std::pair<int, int>{static_cast<int>(std::lround(p.x)),
+                                   1920 - static_cast<int>(std::lround(p.y))};
     };
     const auto [ux, uy] = centreOf(0);
     const int half = 40;  // inside the 88-unit block
