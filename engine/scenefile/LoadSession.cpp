@@ -18,8 +18,7 @@ bool IsComment(const std::string& key) { return key.rfind("//", 0) == 0; }
 // The keys a node may have, besides comments.
 bool KnownNodeKey(const std::string& key, bool include) {
     static const char* const kNode[] = {"name", "active", "rect", "rectLandscape", "components", "children"};
-    static const char* const kInclude[] = {"include",       "name",       "active", "rect",
-                                           "rectLandscape", "components", "set"};
+    static const char* const kInclude[] = {"include", "name", "active", "rect", "rectLandscape", "components", "set"};
     if (include) return std::find(std::begin(kInclude), std::end(kInclude), key) != std::end(kInclude);
     return std::find(std::begin(kNode), std::end(kNode), key) != std::end(kNode);
 }
@@ -55,8 +54,7 @@ SceneObject* LoadSession::BuildFile(const std::string& name, SceneObject* parent
     const std::string asset = std::string(WindowLoader::Folder) + "/" + name;
     const std::string file = asset + ".json";
     if (std::find(includeChain_.begin(), includeChain_.end(), name) != includeChain_.end()) {
-        Fail(includeChain_.empty() ? file
-                                   : std::string(WindowLoader::Folder) + "/" + includeChain_.back() + ".json",
+        Fail(includeChain_.empty() ? file : std::string(WindowLoader::Folder) + "/" + includeChain_.back() + ".json",
              "includes " + file + ", which includes it again");
         return nullptr;
     }
@@ -110,14 +108,12 @@ SceneObject* LoadSession::BuildNode(const SceneJson& node, SceneObject* parent, 
             return nullptr;
         }
     if (node.contains("rect"))
-        if (std::string fault = RectReader::Apply(node["rect"], *object->GetRectTransform());
-            !fault.empty()) {
+        if (std::string fault = RectReader::Apply(node["rect"], *object->GetRectTransform()); !fault.empty()) {
             Fail(here + ": rect", fault);
             return nullptr;
         }
     if (!ReadLandscape(node, *object, here)) return nullptr;
-    if (node.contains("components") && !AddComponents(node["components"], *object, scope, here))
-        return nullptr;
+    if (node.contains("components") && !AddComponents(node["components"], *object, scope, here)) return nullptr;
     if (node.contains("children")) {
         const SceneJson& children = node["children"];
         if (!children.is_array()) {
@@ -142,8 +138,7 @@ SceneObject* LoadSession::BuildInclude(const SceneJson& node, SceneObject* paren
             Fail(path + "(include)", "unknown key \"" + item.key() + "\" beside \"include\"");
             return nullptr;
         }
-    if (std::string fault = FieldCodec::Read(node["include"], name);
-        !fault.empty() || !AssetLoader::IsValidName(name)) {
+    if (std::string fault = FieldCodec::Read(node["include"], name); !fault.empty() || !AssetLoader::IsValidName(name)) {
         Fail(path + "(include)", fault.empty() ? "\"" + name + "\" is not a window file name" : fault);
         return nullptr;
     }
@@ -186,8 +181,7 @@ bool LoadSession::AddComponents(const SceneJson& list, SceneObject& object, File
         const SceneJson& entry = list[i];
         const std::string at = here + ": components[" + std::to_string(i) + "]";
         std::string typeName;
-        if (!entry.is_object() || !entry.contains("type") ||
-            !FieldCodec::Read(entry["type"], typeName).empty())
+        if (!entry.is_object() || !entry.contains("type") || !FieldCodec::Read(entry["type"], typeName).empty())
             return Fail(at, "expected an object with a \"type\" text");
         const ComponentTypeInfo* type = types_.Find(typeName);
         if (!type) return Fail(at, "unknown component type \"" + typeName + "\"");
@@ -204,8 +198,7 @@ bool LoadSession::AddComponents(const SceneJson& list, SceneObject& object, File
             }
             const std::string field = at + " (" + typeName + ")." + item.key();
             const FieldReader* read = type->FindField(item.key());
-            if (!read)
-                return Fail(field, "unknown field (fields of " + typeName + ": " + type->FieldList() + ")");
+            if (!read) return Fail(field, "unknown field (fields of " + typeName + ": " + type->FieldList() + ")");
             current_ = Where{&scope, &object, field};
             if (std::string fault = (*read)(*component, item.value(), *this); !fault.empty())
                 return Fail(field, fault);
@@ -214,10 +207,8 @@ bool LoadSession::AddComponents(const SceneJson& list, SceneObject& object, File
     return true;
 }
 
-bool LoadSession::ApplyOverrides(const SceneJson& set, SceneObject& root, FileScope& scope,
-                                 const std::string& here) {
-    if (!set.is_object())
-        return Fail(here + ": set", "expected an object of \"Child/Path\": {\"Type\": {fields}}");
+bool LoadSession::ApplyOverrides(const SceneJson& set, SceneObject& root, FileScope& scope, const std::string& here) {
+    if (!set.is_object()) return Fail(here + ": set", "expected an object of \"Child/Path\": {\"Type\": {fields}}");
     for (const auto& target : set.items()) {
         const std::string at = here + ": set." + target.key();
         SceneObject* object = &root;
@@ -234,17 +225,13 @@ bool LoadSession::ApplyOverrides(const SceneJson& set, SceneObject& root, FileSc
             for (size_t i = 0; type && !component && i < object->ComponentCount(); ++i)
                 if (type->is(*object->ComponentAt(i))) component = object->ComponentAt(i);
             if (!component) return Fail(at + "." + typed.key(), "the object has no such component");
-            if (!typed.value().is_object())
-                return Fail(at + "." + typed.key(), "expected an object of fields");
+            if (!typed.value().is_object()) return Fail(at + "." + typed.key(), "expected an object of fields");
             for (const auto& field : typed.value().items()) {
                 const std::string where = at + "." + typed.key() + "." + field.key();
                 const FieldReader* read = type->FindField(field.key());
-                if (!read)
-                    return Fail(where,
-                                "unknown field (fields of " + type->name + ": " + type->FieldList() + ")");
+                if (!read) return Fail(where, "unknown field (fields of " + type->name + ": " + type->FieldList() + ")");
                 current_ = Where{&scope, object, where};
-                if (std::string fault = (*read)(*component, field.value(), *this); !fault.empty())
-                    return Fail(where, fault);
+                if (std::string fault = (*read)(*component, field.value(), *this); !fault.empty()) return Fail(where, fault);
             }
         }
     }
@@ -290,8 +277,8 @@ void LoadSession::ResolveHandler(const PendingHandler& pending) {
     if (!type) return report("no component type \"" + call.substr(0, dot) + "\"");
     auto handler = type->handlers.find(call.substr(dot + 1));
     if (handler == type->handlers.end())
-        return report("no handler \"" + call.substr(dot + 1) + "\" on " + type->name +
-                      " (handlers: " + HandlerList(*type) + ")");
+        return report("no handler \"" + call.substr(dot + 1) + "\" on " + type->name + " (handlers: " +
+                      HandlerList(*type) + ")");
 
     Component* target = nullptr;
     auto findOn = [&](const SceneObject& object) -> Component* {

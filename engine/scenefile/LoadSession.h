@@ -49,10 +49,8 @@ private:
         std::function<void(Component&, const ComponentHandler&)> assign;
     };
 
-    SceneObject* BuildNode(const SceneJson& node, SceneObject* parent, FileScope& scope,
-                           const std::string& path);
-    SceneObject* BuildInclude(const SceneJson& node, SceneObject* parent, FileScope& scope,
-                              const std::string& path);
+    SceneObject* BuildNode(const SceneJson& node, SceneObject* parent, FileScope& scope, const std::string& path);
+    SceneObject* BuildInclude(const SceneJson& node, SceneObject* parent, FileScope& scope, const std::string& path);
     /// A node's `rectLandscape`: the placement its rectangle takes while the canvas is in landscape.
     bool ReadLandscape(const SceneJson& node, SceneObject& object, const std::string& here);
     bool AddComponents(const SceneJson& list, SceneObject& object, FileScope& scope, const std::string& path);

@@ -28,8 +28,8 @@ std::string RectReader::Apply(const SceneJson& rect, RectTransform& t) {
 
 std::string RectReader::Read(const SceneJson& rect, RectPatch& patch) {
     if (!rect.is_object()) return "expected an object";
-    static const char* const kKeys[] = {"anchor",    "anchorMin", "anchorMax", "pivot", "position", "size",
-                                        "offsetMin", "offsetMax", "stretch",   "scale", "rotation"};
+    static const char* const kKeys[] = {"anchor", "anchorMin", "anchorMax", "pivot", "position", "size",
+                                        "offsetMin", "offsetMax", "stretch", "scale", "rotation"};
     for (const auto& item : rect.items()) {
         bool known = item.key().rfind("//", 0) == 0;
         for (const char* key : kKeys) known = known || item.key() == key;

@@ -121,8 +121,7 @@ void Canvas::OnEnable() { Refresh(); }
 void Canvas::OnDestroy() {
     auto& v = AwakeCanvases();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
-    if (hook_ && GetSceneObject() && GetSceneObject()->GetScene())
-        GetSceneObject()->GetScene()->RemoveFrameHook(hook_);
+    if (hook_ && GetSceneObject() && GetSceneObject()->GetScene()) GetSceneObject()->GetScene()->RemoveFrameHook(hook_);
     hook_ = 0;
 }
 

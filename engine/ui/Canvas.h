@@ -7,10 +7,9 @@ namespace Engine {
 
 class Camera;
 
-/// The root of the UI. Its layout rectangle fills the camera's view: the rectangle measures the screen
-/// divided by the scale factor of the canvas scaler on the same object (or 1 without one), and is scaled so
-/// that it spans the view of the main camera exactly. Refreshed at the input step of every frame and on
-/// Refresh().
+/// The root of the UI. Its layout rectangle fills the camera's view: the rectangle measures the screen divided
+/// by the scale factor of the canvas scaler on the same object (or 1 without one), and is scaled so that it
+/// spans the view of the main camera exactly. Refreshed at the input step of every frame and on Refresh().
 class Canvas : public Component {
 public:
     ENGINE_COMPONENT_CLONE(Canvas)

@@ -1,10 +1,11 @@
+#include "engine/scenefile/WindowLoader.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/WiringLog.h"
 #include "engine/scenefile/ComponentTypeRegistry.h"
 #include "engine/scenefile/EngineComponentTypes.h"
-#include "engine/scenefile/WindowLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -159,17 +160,13 @@ TEST_F(WindowLoaderTest, StructuralFaultsRefuseTheFileNamingItsPathAndLeaveNothi
     const Case cases[] = {
         {R"({"name": "W", "children": [{"name": "A", "components": [{"type": "Text", "fontSize": "big"}]}]})",
          "windows/W.json: W/A: components[0] (Text).fontSize: expected a whole number"},
-        {R"({"name": "W", "components": [{"type": "Nope"}]})",
-         "windows/W.json: W: components[0]: unknown component type"},
-        {R"({"name": "W", "components": [{"type": "Text", "colour": "#fff"}]})",
-         "unknown field (fields of Text:"},
-        {R"({"name": "W", "rect": {"anchor": [0.5]}})",
-         "windows/W.json: W: rect: anchor: expected an array of 2"},
+        {R"({"name": "W", "components": [{"type": "Nope"}]})", "windows/W.json: W: components[0]: unknown component type"},
+        {R"({"name": "W", "components": [{"type": "Text", "colour": "#fff"}]})", "unknown field (fields of Text:"},
+        {R"({"name": "W", "rect": {"anchor": [0.5]}})", "windows/W.json: W: rect: anchor: expected an array of 2"},
         {R"({"name": "W", "childs": []})", "windows/W.json: W: unknown key \"childs\""},
         {R"({"name": "W", "rectLandscape": {"size": [1, 2], "anchors": [0, 0]}})",
          "windows/W.json: W: rectLandscape: unknown key \"anchors\""},
-        {R"({"name": "W", "children": [{"include": "W"}]})",
-         "includes windows/W.json, which includes it again"},
+        {R"({"name": "W", "children": [{"include": "W"}]})", "includes windows/W.json, which includes it again"},
         {R"({"name": "W", "components": [{"type": "Image", "sprite": "missing"}]})", "no sprite \"missing\""},
         {R"({"name": )", "windows/W.json"},
     };
@@ -204,9 +201,8 @@ TEST_F(WindowLoaderTest, WiringFaultsAreReportedOnceAndTheRestLoads) {
     ui_.scene.Destroy(result.root->GetComponent<Panel>());
     ui_.Frame();
     button->Click();
-    EXPECT_NE(
-        WiringLog::Faults().back().find("button 'B': handler Panel.OnPressed: the object it calls has gone"),
-        std::string::npos);
+    EXPECT_NE(WiringLog::Faults().back().find("button 'B': handler Panel.OnPressed: the object it calls has gone"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -10,16 +10,10 @@ TEST(CanvasScalerTest, BlendsWidthAndHeightMatchLogarithmically) {
         float width, height, match, factor;
     };
     const Case cases[] = {
-        {1080, 1920, 0, 1},
-        {1080, 1920, 0.5f, 1},
-        {1080, 1920, 1, 1},
-        {540, 960, 0, 0.5f},
-        {540, 960, 0.5f, 0.5f},
-        {540, 960, 1, 0.5f},
+        {1080, 1920, 0, 1},       {1080, 1920, 0.5f, 1},    {1080, 1920, 1, 1},
+        {540, 960, 0, 0.5f},      {540, 960, 0.5f, 0.5f},   {540, 960, 1, 0.5f},
         // Landscape: width ratio 16/9, height ratio 9/16; their geometric mean is 1.
-        {1920, 1080, 0, 16.f / 9},
-        {1920, 1080, 0.5f, 1},
-        {1920, 1080, 1, 9.f / 16},
+        {1920, 1080, 0, 16.f / 9}, {1920, 1080, 0.5f, 1},  {1920, 1080, 1, 9.f / 16},
         // Same aspect as the reference but a quarter of the height: a quarter whatever the match.
         {270, 480, 0.25f, 0.25f},
     };
