@@ -34,10 +34,18 @@ Engine::Image* Block::Background() const { return GetComponent<Engine::Image>();
 
 void Block::Highlight(const Engine::Sprite* sprite) {
     if (blockImage) {
+        // A preview over a cell still playing its clearing shows at once, not shrinking away.
+        StopPieceAnimation();
         blockImage->SetSprite(sprite);
         blockImage->SetEnabled(true);
+        blockImage->SetColor(Utils::ColorUtils::WithNewA(blockImage->GetColor(), 1));
     }
     isFilled = true;
+}
+
+void Block::ShowAsLanding() {
+    if (blockImage && isAvailable)
+        blockImage->SetColor(Utils::ColorUtils::WithNewA(blockImage->GetColor(), kLandingAlpha));
 }
 
 void Block::Reset() {
@@ -50,7 +58,10 @@ void Block::Reset() {
         if (blockImage) blockImage->SetEnabled(false);
         isFilled = true;
     } else {
-        if (blockImage) blockImage->SetSprite(defaultSprite);
+        if (blockImage) {
+            blockImage->SetSprite(defaultSprite);
+            blockImage->SetColor(Utils::ColorUtils::WithNewA(blockImage->GetColor(), 1));
+        }
         isFilled = true;
     }
 }
@@ -100,8 +111,10 @@ void Block::Clear() {
     if (background) ZVTweenExtentions::SetAlpha(background, 1, 0.35f)->SetDelay(0.3f);
     if (blockImage) {
         Engine::Ref<Engine::Image> piece = blockImage;
-        ZVTweenExtentions::SetAlpha(blockImage.Get(), 0.5f, 0.3f)->OnComplete([piece] {
+        Engine::Ref<Block> self(this);
+        ZVTweenExtentions::SetAlpha(blockImage.Get(), 0.5f, 0.3f)->OnComplete([piece, self] {
             if (piece) piece->SetEnabled(false);
+            if (self) self->OnClearFaded();
         });
     }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "src/game/GridFitCheck.h"
+#include "src/game/PlayContext.h"
 
 namespace Engine {
 class Transform;
@@ -24,6 +25,8 @@ class BlockShapePlacementChecker : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(BlockShapePlacementChecker)
 
+    /// The game whose board is probed: its mode's settings and board rules.
+    virtual PlayContext Context() const { return PlayContext::Game(); }
     bool CheckShapeCanbePlaced(BlockShape* blockShape);
     /// The point-query method itself: a hidden copy probed on every free cell.
     bool CheckShapeCanbePlacedByPointQuery(BlockShape* blockShape);
@@ -35,6 +38,7 @@ public:
     Engine::Ref<Engine::Transform> shapeClone;
 
 private:
+    bool RotationAllowed() const;
     bool ScanBoard();
     GridFitCheck grid_;
 };

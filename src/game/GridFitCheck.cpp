@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "src/game/Block.h"
 #include "src/game/BlockShape.h"
-#include "src/game/GamePlay.h"
+#include "src/game/BoardRules.h"
 
 namespace Tilvane {
 
@@ -22,7 +22,7 @@ constexpr float kTolerance = 0.02f;
 bool Near(float a, float b, float scale) { return std::fabs(a - b) <= 1e-3f * scale; }
 }  // namespace
 
-bool GridFitCheck::RefreshLayout(const GamePlay& board) {
+bool GridFitCheck::RefreshLayout(const BoardRules& board) {
     const int n = board.BoardSize();
     const Engine::SceneObject* root = nullptr;
     if (n >= 1 && board.allRows[0].size() > 0 && board.allRows[0][0])
@@ -62,7 +62,7 @@ bool GridFitCheck::RefreshLayout(const GamePlay& board) {
     return true;
 }
 
-bool GridFitCheck::ReadCells(const GamePlay& board) {
+bool GridFitCheck::ReadCells(const BoardRules& board) {
     for (int r = 0; r < layout_.n; ++r) {
         uint16_t hit = 0, anchor = 0;
         for (int c = 0; c < layout_.n; ++c) {
@@ -138,7 +138,7 @@ std::optional<bool> GridFitCheck::FitsInOrientation(const BlockShape& shape, con
 }
 
 std::optional<bool> GridFitCheck::CanPlace(const BlockShape& shape, const Engine::Transform& probeParent,
-                                           const GamePlay& board, bool allowRotation) {
+                                           const BoardRules& board, bool allowRotation) {
     if (!RefreshLayout(board) || !ReadCells(board)) return std::nullopt;
     if (!allowRotation) return FitsInOrientation(shape, probeParent, shape.GetTransform()->LocalEulerAngles().z);
     bool undecided = false;

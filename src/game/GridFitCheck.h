@@ -11,7 +11,7 @@ class Transform;
 namespace Tilvane {
 
 class BlockShape;
-class GamePlay;
+class BoardRules;
 
 /// The fit test of the placement checker computed on the board's grid instead of by point queries. It answers
 /// only when the geometry makes both methods agree: board cells laid out as a regular grid of equal,
@@ -21,7 +21,7 @@ class GridFitCheck {
 public:
     /// Whether `shape` fits, probed under `probeParent` as the point-query method probes it; nothing when the
     /// geometry is not regular.
-    std::optional<bool> CanPlace(const BlockShape& shape, const Engine::Transform& probeParent, const GamePlay& board,
+    std::optional<bool> CanPlace(const BlockShape& shape, const Engine::Transform& probeParent, const BoardRules& board,
                                  bool allowRotation);
 
     /// Largest board the bit rows hold.
@@ -35,8 +35,8 @@ private:
         int n = 0;
         float pitch = 0;
     };
-    bool RefreshLayout(const GamePlay& board);
-    bool ReadCells(const GamePlay& board);
+    bool RefreshLayout(const BoardRules& board);
+    bool ReadCells(const BoardRules& board);
     std::optional<bool> FitsInOrientation(const BlockShape& shape, const Engine::Transform& probeParent, float angle);
 
     Layout layout_;
