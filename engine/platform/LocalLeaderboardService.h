@@ -59,7 +59,8 @@ public:
     bool SignInPending() const { return !pending_.empty(); }
 
     /// Each player's best of `board` and `tag`, best first (an equal score reported earlier ranks first).
-    std::vector<Score> TopScores(const std::string& board, const std::string& tag, int limit = kMaxListed) const;
+    std::vector<Score> TopScores(const std::string& board, const std::string& tag,
+                                 int limit = kMaxListed) const;
     /// The signed-in player's best with its rank, if any.
     std::optional<Score> PlayerScore(const std::string& board, const std::string& tag) const;
 

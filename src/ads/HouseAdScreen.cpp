@@ -28,7 +28,8 @@ void HouseAdScreen::ShowCountdown() {
     const bool closable = !network || network->CanClose();
     if (btnClose) btnClose->SetActive(closable);
     if (countdownBadge) countdownBadge->SetActive(!closable);
-    if (txtCountdown && network) txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(network->SecondsLeft()))));
+    if (txtCountdown && network)
+        txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(network->SecondsLeft()))));
 }
 
 void HouseAdScreen::OnCloseButtonPressed() {

@@ -34,8 +34,10 @@ void RewardedVideoScreen::ShowFrame() {
     Engine::LocalAdNetwork* network = Engine::LocalAdNetwork::Installed();
     if (!network) return;
     const double total = network->GetTiming().rewardedSeconds;
-    if (imgProgress) imgProgress->SetFillAmount(total > 0 ? static_cast<float>(1 - network->SecondsLeft() / total) : 1);
-    if (txtCountdown) txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(network->SecondsLeft()))));
+    if (imgProgress)
+        imgProgress->SetFillAmount(total > 0 ? static_cast<float>(1 - network->SecondsLeft() / total) : 1);
+    if (txtCountdown)
+        txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(network->SecondsLeft()))));
 }
 
 void RewardedVideoScreen::OnCloseButtonPressed() {

@@ -38,6 +38,8 @@ constexpr const char* kDeclineButton = "BtnNoThanks";
 constexpr const char* kReplayButton = "BtnReplay";
 constexpr const char* kCloseAdButton = "BtnCloseHouseAd";
 constexpr const char* kHouseAd = "HouseAd";
+// The home screen's way to the mode window, whose buttons are "Select" and the mode's name.
+constexpr const char* kPlayButton = "BtnPlay";
 
 const char* ReasonName(GameOverReason reason) {
     switch (reason) {
@@ -97,6 +99,7 @@ void Autoplayer::GameStarted() {
 }
 
 Engine::CommandResult Autoplayer::Step() {
+    if (!entered_) return EnterFromHome();
     GamePlayUI* ui = GameView::Controller();
     // Between the replay's reset and its new game the board is gone for a moment.
     if (reported_ && ui && !GameView::HasBoard()) return Engine::CommandResult().ThenFrames(1);
@@ -111,6 +114,21 @@ Engine::CommandResult Autoplayer::Step() {
     if (!InputManager::isTouchAvailable || !MoveSettling::TrayAtRest() || !MoveSettling::LinesCleared())
         return Wait();
     return Move();
+}
+
+Engine::CommandResult Autoplayer::EnterFromHome() {
+    UIController* screens = UIController::Instance();
+    if (GameView::Controller() && GameView::HasBoard() && screens && screens->IsGamePlay()) {
+        entered_ = true;
+        GameStarted();
+        return Engine::CommandResult().ThenFrames(1);
+    }
+    if (InputManager::isTouchAvailable) {
+        const std::string select = "Select" + GameModeName(mode_);
+        if (ButtonPress::CanPress(select)) return ButtonPress::Press(select);
+        if (ButtonPress::CanPress(kPlayButton)) return ButtonPress::Press(kPlayButton);
+    }
+    return Wait();
 }
 
 Engine::CommandResult Autoplayer::Wait() {

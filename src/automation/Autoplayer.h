@@ -12,7 +12,8 @@ class LineSource;
 
 namespace Tilvane {
 
-/// The bot that plays whole games through real pointer events: it waits until the game takes input and the
+/// The bot that plays whole games through real pointer events. It starts on the home screen as a player does,
+/// taps play and its mode's row on the mode window; then it waits until the game takes input and the
 /// tray rests, chooses among the placements that fit (MoveChooser), drags the shape there (DragGesture).
 /// When a game ends it answers the windows as a player taps them: on the rescue offer it pays with gems when
 /// the balance covers the price and declines otherwise; on the game-over window it reports the game as one
@@ -49,6 +50,8 @@ public:
     static constexpr int kMoveLimit = 300;
 
 private:
+    /// Before the first game: the play button, then the mode's button on the mode window.
+    Engine::CommandResult EnterFromHome();
     Engine::CommandResult Wait();
     /// The ending: the message, the rescue offer, the game-over window.
     Engine::CommandResult Ending();
@@ -60,6 +63,7 @@ private:
     GameMode mode_;
     int moveLimit_;
     int played_ = 0;
+    bool entered_ = false;
     bool failed_ = false;
     double gameStart_ = 0;
     double lastProgress_ = 0;

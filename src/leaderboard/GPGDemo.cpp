@@ -42,7 +42,8 @@ void GPGDemo::ConnectPresenter() {
     if (!local) return;
     Engine::Ref<GPGDemo> self(this);
     local->SetPresenter({[self](const std::string&) {
-                             if (self && self->signInScreen) Tilvane::UIExtentions::Activate(self->signInScreen.Get(), true);
+                             if (self && self->signInScreen)
+                                 Tilvane::UIExtentions::Activate(self->signInScreen.Get(), true);
                          },
                          [self](const std::string&) {
                              if (!self || !self->leaderboardScreen) return;
@@ -55,7 +56,8 @@ void GPGDemo::ConnectPresenter() {
 }
 
 void GPGDemo::OnEnable() {
-    gameStarted_ = Tilvane::GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) { gamePlayed_ = true; });
+    gameStarted_ =
+        Tilvane::GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) { gamePlayed_ = true; });
 }
 
 void GPGDemo::OnDisable() { gameStarted_.Reset(); }
@@ -118,8 +120,9 @@ void GPGDemo::LogIn() {
 
 void GPGDemo::OnAddScoreToLeaderBoard(int score) {
     if (!Authenticated()) return;
-    Service()->ReportScore(score, GPGSIds::leaderboard_top_player, GameModeName(reportedMode_),
-                           [](bool success) { Engine::DebugLog::Log(success ? "Update Score Success" : "Update Score Fail"); });
+    Service()->ReportScore(
+        score, GPGSIds::leaderboard_top_player, GameModeName(reportedMode_),
+        [](bool success) { Engine::DebugLog::Log(success ? "Update Score Success" : "Update Score Fail"); });
 }
 
 void GPGDemo::OnLogOut() {

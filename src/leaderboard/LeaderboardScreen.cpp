@@ -32,14 +32,16 @@ void LeaderboardScreen::Refresh() {
         if (tabMarks[i]) tabMarks[i]->SetActive(kModes[i] == shownMode_);
     Engine::LocalLeaderboardService* service = Engine::LocalLeaderboardService::Installed();
     const std::string tag = GameModeName(shownMode_);
-    const auto scores = service ? service->TopScores(GPGSIds::leaderboard_top_player, tag, static_cast<int>(rows.size()))
-                                : std::vector<Engine::LocalLeaderboardService::Score>{};
+    const auto scores =
+        service ? service->TopScores(GPGSIds::leaderboard_top_player, tag, static_cast<int>(rows.size()))
+                : std::vector<Engine::LocalLeaderboardService::Score>{};
     const auto own = service ? service->PlayerScore(GPGSIds::leaderboard_top_player, tag) : std::nullopt;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i]) continue;
         rows[i]->GetSceneObject()->SetActive(i < scores.size());
         if (i < scores.size())
-            rows[i]->Show(scores[i].rank, scores[i].player, scores[i].score, own && own->rank == scores[i].rank);
+            rows[i]->Show(scores[i].rank, scores[i].player, scores[i].score,
+                          own && own->rank == scores[i].rank);
     }
     const bool ownBelow = own && own->rank > static_cast<int>(scores.size());
     if (ownRow) {
@@ -47,7 +49,8 @@ void LeaderboardScreen::Refresh() {
         if (ownBelow) ownRow->Show(own->rank, own->player, own->score, true);
     }
     if (emptyMessage) emptyMessage->SetActive(scores.empty());
-    if (txtPlayer) txtPlayer->SetText(service && service->IsAuthenticated() ? service->PlayerName() : std::string());
+    if (txtPlayer)
+        txtPlayer->SetText(service && service->IsAuthenticated() ? service->PlayerName() : std::string());
 }
 
 void LeaderboardScreen::Tab(GameMode mode) {

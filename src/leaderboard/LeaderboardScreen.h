@@ -41,7 +41,8 @@ public:
     Engine::Ref<Engine::SceneObject> emptyMessage;
     Engine::Ref<Engine::Text> txtPlayer;
 
-    static constexpr GameMode kModes[] = {GameMode::Classic, GameMode::Timed, GameMode::Blast, GameMode::Advance};
+    static constexpr GameMode kModes[] = {GameMode::Classic, GameMode::Timed, GameMode::Blast,
+                                          GameMode::Advance};
 
     void OnEnable() override;
     void Update(float dt) override;

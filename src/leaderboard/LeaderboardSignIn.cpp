@@ -9,7 +9,8 @@
 namespace Tilvane {
 
 void LeaderboardSignIn::OnEnable() {
-    if (Engine::LocalLeaderboardService* service = Engine::LocalLeaderboardService::Installed(); service && txtPlayerName)
+    if (Engine::LocalLeaderboardService* service = Engine::LocalLeaderboardService::Installed();
+        service && txtPlayerName)
         txtPlayerName->SetText(service->PlayerName());
 }
 
@@ -28,7 +29,8 @@ void LeaderboardSignIn::OnNotNowButtonPressed() {
 void LeaderboardSignIn::Answer(bool accepted) {
     // The window goes first: whatever the answer starts (the leaderboard view) opens over what lies below.
     UIExtentions::Deactivate(GetSceneObject());
-    if (Engine::LocalLeaderboardService* service = Engine::LocalLeaderboardService::Installed()) service->AnswerSignIn(accepted);
+    if (Engine::LocalLeaderboardService* service = Engine::LocalLeaderboardService::Installed())
+        service->AnswerSignIn(accepted);
 }
 
 }  // namespace Tilvane

@@ -12,7 +12,15 @@ void GemsReceivedScreen::OnEnable() {
     ProfileManager* profile = ProfileManager::Instance();
     if (txtGemsReceived && profile)
         txtGemsReceived->SetText("+" + std::to_string(profile->GetAppSettings().watchVideoRewardAmount));
-    if (UIController* ui = UIController::Instance()) ui->PlayAddGemsAnimationAtPosition({0, 0, 0}, 0.2f);
+    UIController* ui = UIController::Instance();
+    if (!ui) return;
+    // The balance the gems fly to shows over this window.
+    ui->EnableCurrencyBalanceButton();
+    ui->PlayAddGemsAnimationAtPosition({0, 0, 0}, 0.2f);
+}
+
+void GemsReceivedScreen::OnDisable() {
+    if (UIController* ui = UIController::Instance()) ui->Invoke("DisableCurrencyBalanceButton", 0.1);
 }
 
 void GemsReceivedScreen::OnCloseButtonPressed() {

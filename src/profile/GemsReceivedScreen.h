@@ -8,8 +8,8 @@ class Text;
 
 namespace Tilvane {
 
-/// The window that a watched free-gems video opens: the gems it paid fly to the balance; its close and OK
-/// buttons hide it.
+/// The window that a watched free-gems video opens: the gems it paid fly to the balance, shown over it while it
+/// is open; its close and OK buttons hide it.
 class GemsReceivedScreen : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(GemsReceivedScreen)
@@ -21,6 +21,7 @@ public:
     Engine::Ref<Engine::Text> txtGemsReceived;
 
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Tilvane

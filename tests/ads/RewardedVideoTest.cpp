@@ -15,7 +15,8 @@ using Ads::AdManager;
 class RewardedVideoTest : public GameSceneFixture {
 protected:
     void SetUp() override {
-        rewarded = AdManager::OnRewardedAdRewardedEvent.Subscribe([this](const std::string& tag) { tags.push_back(tag); });
+        rewarded = AdManager::OnRewardedAdRewardedEvent.Subscribe(
+            [this](const std::string& tag) { tags.push_back(tag); });
     }
     std::string Top() { return Dump()["screenStack"].back(); }
     AdManager& Ads() { return *AdManager::Instance(); }
@@ -55,7 +56,8 @@ TEST_F(RewardedVideoTest, TheShopsVideoPaysAtTheEndOfItsCountdownAndNothingWhenC
     Run("press WatchVideoButton\nwait 1\n");
     ASSERT_EQ(Top(), "RewardedVideo");
     EXPECT_EQ(Ask("inspect RewardCountdownText")["text"], "9");
-    EXPECT_EQ(Dump()["ad"], Json::parse(R"({"showing": "rewardedVideo", "secondsLeft": 9.0, "available": true})"));
+    EXPECT_EQ(Dump()["ad"],
+              Json::parse(R"({"showing": "rewardedVideo", "secondsLeft": 9.0, "available": true})"));
     Run("press BtnCloseVideo\nwait 0.5\n");
     EXPECT_EQ(Top(), "Shop");
     EXPECT_TRUE(tags.empty()) << "closed early: no reward";
@@ -109,8 +111,8 @@ TEST_F(RewardedVideoTest, ARescueIsPaidByAWatchedVideoAndRefusedByOneClosedEarly
 
 TEST_F(RewardedVideoTest, AScriptActsOnlyOnAnAdThatShows) {
     ASSERT_EQ(LaunchHome(), "");
-    for (const char* line : {"ad reward", "ad close", "ad available maybe", "ad available", "ad dance",
-                             "ad reward now"}) {
+    for (const char* line :
+         {"ad reward", "ad close", "ad available maybe", "ad available", "ad dance", "ad reward now"}) {
         Run(std::string(line) + "\n");
         EXPECT_NE(error, "") << line;
     }

@@ -1,5 +1,3 @@
-#include "src/leaderboard/GPGDemo.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/LeaderboardService.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "src/leaderboard/GPGDemo.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {
@@ -42,7 +41,8 @@ protected:
     /// until the press has been dealt with (the view shows a second after the sign-in).
     void Open(bool signIn = true) {
         Run("press BtnLeaderboard\nwait 0.6\n");
-        if (Top() == "LeaderboardSignIn") Run(std::string("press ") + (signIn ? "BtnSignIn" : "BtnSignInNotNow") + "\n");
+        if (Top() == "LeaderboardSignIn")
+            Run(std::string("press ") + (signIn ? "BtnSignIn" : "BtnSignInNotNow") + "\n");
         Run("wait 1.5\n");
     }
 
