@@ -67,7 +67,10 @@ void RegisterController(Engine::ComponentTypeRegistry& r) {
         .Field("scoreAnimator", &ScoreManager::scoreAnimator);
     r.Add<ScoreAnimator>("ScoreAnimator")
         .Field("txtAnimatingScore", &ScoreAnimator::txtAnimatingScore)
-        .Field("scoereAnim", &ScoreAnimator::scoereAnim);
+        .Field("scoereAnim", &ScoreAnimator::scoereAnim)
+        .Field("boardArea", &ScoreAnimator::boardArea)
+        .Field("riseHeight", &ScoreAnimator::riseHeight)
+        .Field("maxSwell", &ScoreAnimator::maxSwell);
     r.Add<TimeModeProgresssBar>("TimeModeProgresssBar").Field("imgTimerBar", &TimeModeProgresssBar::imgTimerBar);
     r.Add<InputManager>("InputManager");
     r.Add<GameProgressTracker>("GameProgressTracker");

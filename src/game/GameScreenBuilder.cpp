@@ -187,6 +187,9 @@ GameScreenBuilder::GameScreen GameScreenBuilder::Build(Engine::SceneObject* canv
     screen.scoreAnimator = floating->AddComponent<ScoreAnimator>();
     screen.scoreAnimator->txtAnimatingScore = floatingText;
     screen.scoreAnimator->scoereAnim = animator;
+    screen.scoreAnimator->boardArea = board->GetRectTransform();
+    screen.scoreAnimator->riseHeight = 0;
+    screen.scoreAnimator->maxSwell = 1.2f;
     screen.scoreManager->scoreAnimator = screen.scoreAnimator;
 
     screen.pauseButton = Rect(screen.root, "btnPause", {-430, 830}, {130, 130});
