@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scenefile/ComponentTypeRegistry.h"
 #include "engine/ui/Text.h"
+#include "src/effects/BombAlarm.h"
 #include "src/effects/ClearEffects.h"
 #include "src/effects/ComboBanner.h"
 
@@ -14,6 +15,7 @@ void RegisterEffectsComponentTypes(Engine::ComponentTypeRegistry& registry) {
         .Field("comboBanner", &ClearEffects::comboBanner)
         .Field("boardArea", &ClearEffects::boardArea)
         .Field("scoreFloat", &ClearEffects::scoreFloat);
+    registry.Add<BombAlarm>("BombAlarm");
     registry.Add<ComboBanner>("ComboBanner")
         .Field("txtTitle", &ComboBanner::txtTitle)
         .Field("txtTitleShadow", &ComboBanner::txtTitleShadow)

@@ -40,7 +40,10 @@ void RegisterBoard(Engine::ComponentTypeRegistry& r) {
         .Field("defaultSpriteTag", &Block::defaultSpriteTag)
         .Field("thisCollider", &Block::thisCollider)
         .Field("blockImage", &Block::blockImage);
-    r.Add<Bomb>("Bomb").Field("txtCounter", &Bomb::txtCounter).Field("ringParticle", &Bomb::ringParticle);
+    r.Add<Bomb>("Bomb")
+        .Field("txtCounter", &Bomb::txtCounter)
+        .Field("ringParticle", &Bomb::ringParticle)
+        .Field("alarmRing", &Bomb::alarmRing);
     r.Add<BombRingEffect>("BombRingEffect");
 }
 
