@@ -8,7 +8,8 @@ namespace Engine {
 
 static const std::string kNoName;
 
-Component::Component(const Component& o) : Object(o), operations_(o.operations_), enabled_(o.enabled_) {}
+Component::Component(const Component& o)
+    : Object(o), operations_(o.operations_), enabled_(o.enabled_), updates_(o.updates_) {}
 
 Component::~Component() = default;
 
@@ -23,6 +24,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Scene::NoteStateChange();
     if (!owner_ || !owner_->ActiveInHierarchy() || destroyRequested_) return;
     if (enabled) {
         if (!awakened_) {
@@ -33,6 +35,7 @@ void Component::SetEnabled(bool enabled) {
             enableNotified_ = true;
             OnEnable();
         }
+        if (enabled_ && scene_) scene_->QueueStart(this);
     } else if (enableNotified_) {
         enableNotified_ = false;
         OnDisable();

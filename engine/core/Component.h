@@ -85,6 +85,7 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    friend class ComponentList;
     std::unordered_map<std::string, std::function<void(Component*)>> operations_;
     SceneObject* owner_ = nullptr;
     Scene* scene_ = nullptr;
@@ -94,7 +95,10 @@ private:
     bool started_ = false;
     bool destroyRequested_ = false;
     bool tornDown_ = false;  // OnDisable/OnDestroy done; it only waits to be freed
+    bool queuedForStart_ = false;  // in the scene's list of components waiting for Start
+    bool updates_ = false;         // its class has an Update of its own, so the update pass visits it
     uint64_t createdFrame_ = 0;
+    uint64_t serial_ = 0;  // creation order within its scene
 };
 
 }  // namespace Engine

@@ -38,6 +38,7 @@ SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent, b
     auto obj = std::unique_ptr<SceneObject>(new SceneObject(this, name));
     SceneObject* raw = obj.get();
     raw->parent_ = target;
+    raw->activeInHierarchy_ = target->activeInHierarchy_;
     raw->destroyRequested_ = raw->tornDown_ = target->tornDown_;  // goes with a parent already torn down
     target->children_.push_back(std::move(obj));
     if (rect)
@@ -52,6 +53,7 @@ SceneObject* Scene::CopyTree(const SceneObject& original, SceneObject* parent, C
     SceneObject* raw = obj.get();
     raw->activeSelf_ = original.activeSelf_;
     raw->parent_ = parent;
+    raw->activeInHierarchy_ = raw->activeSelf_ && parent->activeInHierarchy_;
     parent->children_.push_back(std::move(obj));
     ctx.Map(&original, raw);
     for (auto& c : original.components_) {
@@ -117,13 +119,26 @@ void Scene::NotifyCreated(SceneObject* o) {
 }
 
 void Scene::Register(Component* c) {
+    NoteStateChange();
     c->createdFrame_ = clock_.FrameCount();
-    components_.push_back(c);
-    pendingStart_.push_back(c);
+    c->serial_ = nextSerial_++;
+    components_.Append(c);
+    if (c->updates_) updatables_.Append(c);
+    c->queuedForStart_ = true;
+    pendingStart_.Append(c);
+}
+
+void Scene::QueueStart(Component* c) {
+    if (c->started_ || c->queuedForStart_ || c->destroyRequested_) return;
+    c->queuedForStart_ = true;
+    const size_t at = pendingStart_.Insert(c);
+    // One that goes before the pass's position starts next frame, as it would have from its old place.
+    if (runningStarts_ && at <= startCursor_) ++startCursor_;
 }
 
 void Scene::Destroy(SceneObject* object) {
     if (!object || object->destroyRequested_) return;
+    NoteStateChange();
     object->destroyRequested_ = true;
     destroyQueue_.emplace_back(object);
 }
@@ -131,12 +146,14 @@ void Scene::Destroy(SceneObject* object) {
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyRequested_) return;
     if (component->owner_ && component == component->owner_->transform_) return;  // a transform goes with its object
+    NoteStateChange();
     destroyComponentQueue_.emplace_back(component);
     component->destroyRequested_ = true;
 }
 
 void Scene::TearDownComponent(Component* c) {
     if (c->tornDown_) return;
+    NoteStateChange();
     c->tornDown_ = true;
     c->destroyRequested_ = true;
     if (c->enableNotified_) {
@@ -145,10 +162,10 @@ void Scene::TearDownComponent(Component* c) {
     }
     if (c->awakened_) c->OnDestroy();
     scheduler_.RemoveOwner(c);
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
-    auto ps = std::find(pendingStart_.begin(), pendingStart_.end(), c);
-    if (ps != pendingStart_.end()) *ps = nullptr;
+    components_.Remove(c);
+    if (c->updates_) updatables_.Remove(c);
+    if (c->queuedForStart_) pendingStart_.Remove(c);
+    c->queuedForStart_ = false;
 }
 
 void Scene::TearDown(SceneObject* o) {
@@ -185,8 +202,9 @@ void Scene::FlushDestroyed() {
             RemoveChild(o);
         }
     }
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
+    components_.Compact();
+    updatables_.Compact();
+    if (!runningStarts_) pendingStart_.Compact();
 }
 
 SceneObject* Scene::FindActiveObject(const std::string& name) const {
@@ -195,24 +213,27 @@ SceneObject* Scene::FindActiveObject(const std::string& name) const {
 
 void Scene::RunStarts() {
     uint64_t frame = clock_.FrameCount();
-    // Components created during this pass are skipped (their frame is this one) and start next frame.
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (!c || c->started_ || c->createdFrame_ >= frame) continue;
-        if (!c->IsActiveAndEnabled()) continue;
+    // Components created during this pass are skipped (their frame is this one) and start next frame. One
+    // that cannot start (inactive object, disabled) leaves the queue until it can (QueueStart).
+    runningStarts_ = true;
+    for (startCursor_ = 0; startCursor_ < pendingStart_.Size(); ++startCursor_) {
+        Component* c = pendingStart_.At(startCursor_);
+        if (!c || c->createdFrame_ >= frame) continue;
+        pendingStart_.Clear(startCursor_);
+        c->queuedForStart_ = false;
+        if (c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](Component* c) { return !c || c->started_; }),
-                        pendingStart_.end());
+    runningStarts_ = false;
+    pendingStart_.Compact();
 }
 
 void Scene::RunUpdates() {
     float dt = clock_.DeltaTime();
-    size_t n = components_.size();  // a snapshot: new components wait for their Start
+    size_t n = updatables_.Size();  // a snapshot: new components wait for their Start
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updatables_.At(i);
         if (c && c->started_ && c->IsActiveAndEnabled()) c->Update(dt);
     }
 }
@@ -248,15 +269,17 @@ void Scene::RunFrame(double dt) {
 }
 
 void Scene::SendApplicationPause(bool paused) {
-    size_t n = components_.size();
+    size_t n = components_.Size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->awakened_ && !c->destroyRequested_) c->OnApplicationPause(paused);
+        if (Component* c = components_.At(i); c && c->awakened_ && !c->destroyRequested_)
+            c->OnApplicationPause(paused);
 }
 
 void Scene::SendApplicationQuit() {
-    size_t n = components_.size();
+    size_t n = components_.Size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->awakened_ && !c->destroyRequested_) c->OnApplicationQuit();
+        if (Component* c = components_.At(i); c && c->awakened_ && !c->destroyRequested_)
+            c->OnApplicationQuit();
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/FrameClock.h"
@@ -65,6 +66,11 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
+    /// Changes whenever, in any scene, an object's activity, parent or sibling order, a component's enabled
+    /// flag, or the set of objects and components changes: what was read from the scene stays true while it
+    /// does not.
+    static uint64_t StateVersion() { return stateVersion_; }
+
 private:
     /// Depth first over active objects not being destroyed: the first non-null result of `visit`.
     template <class Visit>
@@ -73,6 +79,10 @@ private:
     friend class SceneObject;
     friend class Component;
     void Register(Component* c);
+    /// A component that may start now (its object became active, or it became enabled) and is not already
+    /// waiting: back in the queue, at its place in creation order.
+    void QueueStart(Component* c);
+    static void NoteStateChange() { ++stateVersion_; }
     void NotifyCreated(SceneObject* subtreeRoot);
     void RunStarts();
     void RunUpdates();
@@ -85,11 +95,16 @@ private:
     static void ReportUncopyable(const Component& c, const std::string& objectName);
 
     static inline Scene* active_ = nullptr;
+    static inline uint64_t stateVersion_ = 0;
     std::unique_ptr<SceneObject> root_;
     FrameClock clock_;
     Scheduler scheduler_;
-    std::vector<Component*> components_;  // every live component, in creation order
-    std::vector<Component*> pendingStart_;
+    ComponentList components_;    // every live component
+    ComponentList updatables_;    // those whose class has an Update
+    ComponentList pendingStart_;  // not started yet and able to start soon
+    size_t startCursor_ = 0;      // the pass over pendingStart_ under way
+    bool runningStarts_ = false;
+    uint64_t nextSerial_ = 1;
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> destroyComponentQueue_;
     struct Hook {

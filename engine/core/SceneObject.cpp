@@ -10,13 +10,14 @@ namespace Engine {
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
-RectTransform* SceneObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* SceneObject::GetRectTransform() const { return transform_ ? transform_->AsRect() : nullptr; }
 
 SceneObject* SceneObject::Parent() const {
     return (parent_ && parent_->parent_) ? parent_ : nullptr;  // the hidden root has no parent
@@ -24,8 +25,11 @@ SceneObject* SceneObject::Parent() const {
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    Scene::NoteStateChange();
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
+    // Before any callback runs, so that every object reads its true state while they run.
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActivation(now);
 }
@@ -45,6 +49,7 @@ void SceneObject::PropagateActivation(bool nowActive) {
                 c->enableNotified_ = true;
                 c->OnEnable();
             }
+            if (c->enabled_ && scene_) scene_->QueueStart(c);
         } else {
             if (scene_) scene_->GetScheduler().StopAllRoutines(c);
             if (c->enableNotified_) {
@@ -69,6 +74,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     SceneObject* target = parent ? parent : scene_->root_.get();
     if (target == parent_ || target == this || target->IsChildOf(this)) return;
     if (target->tornDown_ && !tornDown_) return;  // it would be freed with the target, never torn down
+    Scene::NoteStateChange();
     bool was = ActiveInHierarchy();
     auto& from = parent_->children_;
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
@@ -77,6 +83,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     parent_ = target;
     target->children_.push_back(std::move(self));
     if (transform_) transform_->Invalidate();
+    RefreshActiveInHierarchy();
     bool now = ActiveInHierarchy();
     if (was != now) PropagateActivation(now);
 }
@@ -93,6 +100,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     if (!parent_) return;
     auto& v = parent_->children_;
     size_t cur = SiblingIndex();
+    Scene::NoteStateChange();
     std::unique_ptr<SceneObject> self = std::move(v[cur]);
     v.erase(v.begin() + cur);
     index = std::min(index, v.size());

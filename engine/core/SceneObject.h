@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,7 +23,8 @@ public:
     void SetName(const std::string& n) { name_ = n; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    /// Kept up to date by SetActive and reparenting, so asking costs nothing.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Enables or disables the components of the whole subtree as its activity in the hierarchy changes.
     void SetActive(bool active);
     bool IsDestroyRequested() const { return destroyRequested_; }
@@ -72,9 +74,12 @@ private:
     SceneObject(Scene* scene, std::string name) : name_(std::move(name)), scene_(scene) {}
     Component* AttachComponent(std::unique_ptr<Component> c);
     void PropagateActivation(bool nowActive);
+    /// Recomputes the cached activity of this object and its subtree from the active flags.
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool tornDown_ = false;
     Scene* scene_ = nullptr;
@@ -84,9 +89,23 @@ private:
     Transform* transform_ = nullptr;
 };
 
+/// Whether T has an Update of its own (the probe derives from T, so a protected override is seen too): only
+/// such components take part in the update pass.
+template <class T, bool Final = std::is_final_v<T>>
+struct UpdateProbe : T {
+    static constexpr bool kOverrides =
+        !std::is_same_v<decltype(&UpdateProbe::Update), void (Component::*)(float)>;
+};
+template <class T>
+struct UpdateProbe<T, true> {
+    static constexpr bool kOverrides = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+};
+
 template <class T, class... Args>
 T* SceneObject::AddComponent(Args&&... args) {
-    return static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->updates_ = UpdateProbe<T>::kOverrides;
+    return static_cast<T*>(AttachComponent(std::move(c)));
 }
 
 template <class T>

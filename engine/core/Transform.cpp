@@ -123,14 +123,16 @@ void Transform::SetAsLastSibling() {
 // ---- RectTransform ----
 
 Vector2 RectTransform::ParentSize() const {
-    auto* p = dynamic_cast<RectTransform*>(Parent());
+    const Transform* parent = Parent();
+    const RectTransform* p = parent ? parent->AsRect() : nullptr;
     if (!p) return {0, 0};
     Rect r = p->GetRect();
     return {r.width, r.height};
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<RectTransform*>(Parent());
+    const Transform* parent = Parent();
+    const RectTransform* p = parent ? parent->AsRect() : nullptr;
     if (!p) return {0, 0};
     Rect pr = p->GetRect();
     Vector2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,

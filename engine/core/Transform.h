@@ -58,6 +58,10 @@ public:
     /// does a change of parent.
     void Invalidate();
 
+    /// The layout rectangle this is, or null for a plain transform (a flag, cheaper than a dynamic cast).
+    class RectTransform* AsRect();
+    const class RectTransform* AsRect() const;
+
 protected:
     template <class V>
     void Change(V& field, const V& value) {
@@ -82,6 +86,7 @@ protected:
     Vector3 localPosition_;
     Vector3 localEuler_;
     Vector3 localScale_ = Vector3::One();
+    bool isRect_ = false;
 };
 
 /// A layout rectangle: anchors in the parent's rectangle, a pivot, an anchored position (with depth) and a
@@ -89,6 +94,7 @@ protected:
 class RectTransform : public Transform {
 public:
     ENGINE_COMPONENT_CLONE(RectTransform)
+    RectTransform() { isRect_ = true; }
 
     Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 p) override;
@@ -129,5 +135,10 @@ private:
     Vector3 anchored_;
     Vector2 sizeDelta_{100, 100};
 };
+
+inline RectTransform* Transform::AsRect() { return isRect_ ? static_cast<RectTransform*>(this) : nullptr; }
+inline const RectTransform* Transform::AsRect() const {
+    return isRect_ ? static_cast<const RectTransform*>(this) : nullptr;
+}
 
 }  // namespace Engine

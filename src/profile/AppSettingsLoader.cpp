@@ -4,17 +4,13 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "src/utils/JsonFieldReader.h"
+#include "src/utils/SharedAsset.h"
 
 namespace Tilvane {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::shared_ptr<const AppSettings>& Shared() {
-    static std::shared_ptr<const AppSettings> shared;
-    return shared;
-}
 
 void ReadRewards(const Json& root, DailyRewardSettings& out, std::string& error) {
     auto it = root.find("dailyRewardsSettings");
@@ -90,16 +86,10 @@ AppSettingsLoader::Result AppSettingsLoader::Load() {
     return Parse(json.Value(), std::string(kAsset) + ".json");
 }
 
-AppSettingsLoader::Result AppSettingsLoader::LoadShared() {
-    std::shared_ptr<const AppSettings>& shared = Shared();
-    if (shared) return Result{shared, {}};
-    Result result = Load();
-    if (result.Ok()) shared = result.settings;
-    return result;
-}
+AppSettingsLoader::Result AppSettingsLoader::LoadShared() { return Utils::SharedAsset<Result>::Get(&Load); }
 
 void AppSettingsLoader::SetShared(std::shared_ptr<const AppSettings> settings) {
-    Shared() = std::move(settings);
+    Utils::SharedAsset<Result>::Set(std::move(settings));
 }
 
 }  // namespace Tilvane

@@ -6,12 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window.bash"
 
 # A first session, headless, as a returning player: tutorial seen, consent given.
-play_headless "$work/setup" <<'SCRIPT'
-set-pref tutorialShown int 1
-set-pref consentVerified int 1
-set-pref consentAllowed int 1
-SCRIPT
-[ "$status" -eq 0 ] || fail "setting up the player failed: $(cat "$work/setup" "$work/setup.err")"
+returning_player
 
 start_xvfb
 start_window --window 540x960 --mode Classic --seed 11

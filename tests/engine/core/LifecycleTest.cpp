@@ -51,6 +51,32 @@ TEST_F(LifecycleTest, ObjectActivatedAndDeactivatedInOneFrameEnablesThenDisables
                                 "p:Update@5"}));
 }
 
+// A component that could not start (inactive object, disabled) starts, once it can, in creation order among
+// the others: woken by the Start of a component created after it, next frame; by one created before it, in
+// that same pass.
+TEST_F(LifecycleTest, ComponentsThatWaitedToStartStartInCreationOrder) {
+    auto* sleeper = CreateInactive("sleeper");
+    AddProbe(sleeper, "old");
+    auto* disabled = AddProbe(scene.CreateObject("off"), "disabled");
+    disabled->SetEnabled(false);
+    Step(3);  // both wait past their first frames
+    auto* late = CreateInactive("late");
+    auto* waker = AddProbe(scene.CreateObject("waker"), "waker");
+    AddProbe(late, "late");
+    AddProbe(scene.CreateObject("young"), "young")->onStart = [&](Probe&) { sleeper->SetActive(true); };
+    waker->onStart = [&](Probe&) {
+        disabled->SetEnabled(true);
+        late->SetActive(true);
+    };
+    Take();
+    Step(2);
+    Journal starts;
+    for (const std::string& entry : journal)
+        if (entry.find(":Start@") != std::string::npos) starts.push_back(entry);
+    EXPECT_EQ(starts,
+              (Journal{"waker:Start@4", "late:Start@4", "young:Start@4", "old:Start@5", "disabled:Start@5"}));
+}
+
 // Wherever in a frame a component is added, it awakes at once and starts in the next frame.
 enum class AddedAt { BetweenFrames, InputHook, StartOfAnother, UpdateOfAnother, RenderHook };
 

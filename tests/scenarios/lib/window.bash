@@ -28,6 +28,17 @@ start_xvfb() {
     xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb runs on $display but xdotool cannot reach it"
 }
 
+# returning_player [OPTION...]: a headless first session that leaves a player who has seen the tutorial and
+# answered the consent, so the window opens without first-launch popups. Options go to that session.
+returning_player() {
+    play_headless "$work/setup" "$@" <<'SCRIPT'
+set-pref tutorialShown int 1
+set-pref consentVerified int 1
+set-pref consentAllowed int 1
+SCRIPT
+    [ "$status" -eq 0 ] || fail "setting up the player failed: $(cat "$work/setup" "$work/setup.err")"
+}
+
 # start_window OPTION...: the game in a window on the display, its script read from a pipe.
 start_window() {
     mkfifo "$work/commands"
