@@ -56,9 +56,8 @@ std::vector<SDL_Rect> DamageGrid::Rectangles() const {
             int start = x;
             while (x < columns_ && tiles_[size_t(y) * size_t(columns_) + size_t(x)]) ++x;
             SDL_Rect run{start * kTile, y * kTile, (x - start) * kTile, kTile};
-            auto above = std::find_if(open.begin(), open.end(), [&](size_t i) {
-                return out[i].x == run.x && out[i].w == run.w;
-            });
+            auto above = std::find_if(open.begin(), open.end(),
+                                      [&](size_t i) { return out[i].x == run.x && out[i].w == run.w; });
             if (above != open.end()) {
                 out[*above].h += kTile;
                 next.push_back(*above);

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-ScenePicture::ScenePicture(SDL_Renderer* renderer, FontSet& fonts) : sdl_(renderer), renderer_(renderer, fonts) {}
+ScenePicture::ScenePicture(SDL_Renderer* renderer, FontSet& fonts)
+    : sdl_(renderer), renderer_(renderer, fonts) {}
 
 ScenePicture::~ScenePicture() {
     if (texture_) SDL_DestroyTexture(texture_);

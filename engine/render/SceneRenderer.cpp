@@ -204,7 +204,8 @@ bool SceneRenderer::CopyRectangles(SDL_Texture* texture, const Sprite* sprite, c
             continue;
         if (!texture && !sprite) {
             // Opaque colour replaces what is below exactly as blending it would, and faster.
-            out_->Fill(source_, part_++, dst, color, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            out_->Fill(source_, part_++, dst, color,
+                       color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             continue;
         }
         SDL_Texture* piece = texture;

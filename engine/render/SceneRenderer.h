@@ -84,8 +84,8 @@ private:
     View view_;
     Stats stats_;
     ImageMesh mesh_;
-    DrawList own_;            // Render's steps
-    DrawList* out_ = &own_;   // where the steps go
+    DrawList own_;                  // Render's steps
+    DrawList* out_ = &own_;         // where the steps go
     const void* source_ = nullptr;  // the component being recorded
     uint32_t part_ = 0;             // and its next step's number
     std::vector<SDL_Vertex> vertices_;

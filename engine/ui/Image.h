@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/core/VisualChange.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
-#include "engine/core/VisualChange.h"
 
 namespace Engine {
 

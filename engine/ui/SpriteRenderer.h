@@ -3,8 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Sprite.h"
 #include "engine/core/VisualChange.h"
+#include "engine/ui/Sprite.h"
 
 namespace Engine {
 

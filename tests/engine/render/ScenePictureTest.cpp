@@ -31,7 +31,8 @@ using Engine::Vector3;
             if (ra[x] != rb[x] && differ++ == 0) fx = x, fy = y;
     }
     if (differ == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << fx << ", " << fy << ")";
+    return ::testing::AssertionFailure()
+           << differ << " pixels differ, the first at (" << fx << ", " << fy << ")";
 }
 
 class ScenePictureTest : public SceneRenderTest {
@@ -41,7 +42,9 @@ protected:
         // Transparent corners, a light rim and a darker middle: blending and slicing both show.
         bool corner = (x == 0 || x == 15) && (y == 0 || y == 15);
         bool rim = x < 3 || y < 3 || x > 12 || y > 12;
-        return corner ? Rgba{0, 0, 0, 0} : rim ? Rgba{240, 200, 90, 255} : Rgba{uint8_t(40 + 10 * x), 90, 160, 255};
+        return corner ? Rgba{0, 0, 0, 0}
+               : rim  ? Rgba{240, 200, 90, 255}
+                      : Rgba{uint8_t(40 + 10 * x), 90, 160, 255};
     });
     Image *board = nullptr, *piece = nullptr, *clock = nullptr;
     SceneObject *window = nullptr, *arm = nullptr, *mirrored = nullptr;
@@ -112,24 +115,47 @@ TEST_F(ScenePictureTest, KeepsWhatAFullDrawGivesThroughEveryKindOfChange) {
     };
     SceneObject* extra = nullptr;
     const std::vector<Step> steps = {
-        {"a piece moves", [&] { piece->GetSceneObject()->GetRectTransform()->SetAnchoredPosition({-90, 200}); }},
-        {"a piece grows", [&] { piece->GetSceneObject()->GetTransform()->SetLocalScale({1.3f, 1.3f, 1}); }},
-        {"a colour changes", [&] { board->SetColor({0.8f, 1, 0.8f, 1}); }},
+        {"a piece moves",
+         [&] {
+             piece->GetSceneObject()->GetRectTransform()->SetAnchoredPosition({-90, 200});
+         }},
+        {"a piece grows",
+         [&] {
+             piece->GetSceneObject()->GetTransform()->SetLocalScale({1.3f, 1.3f, 1});
+         }},
+        {"a colour changes",
+         [&] {
+             board->SetColor({0.8f, 1, 0.8f, 1});
+         }},
         {"a label counts", [&] { label->SetText("1260"); }},
         {"a label shortens", [&] { label->SetText("7"); }},
         {"the clock runs down", [&] { clock->SetFillAmount(0.35f); }},
-        {"the arm turns", [&] { arm->GetTransform()->SetLocalEulerAngles({0, 0, 75}); }},
-        {"the mirrored image moves", [&] { mirrored->GetRectTransform()->SetAnchoredPosition({-250, -500}); }},
-        {"the world sprite moves", [&] { world->GetTransform()->SetPosition({1.2f, -3.3f, 0}); }},
+        {"the arm turns",
+         [&] {
+             arm->GetTransform()->SetLocalEulerAngles({0, 0, 75});
+         }},
+        {"the mirrored image moves",
+         [&] {
+             mirrored->GetRectTransform()->SetAnchoredPosition({-250, -500});
+         }},
+        {"the world sprite moves",
+         [&] {
+             world->GetTransform()->SetPosition({1.2f, -3.3f, 0});
+         }},
         {"the window fades", [&] { fade->SetAlpha(0.3f); }},
         {"the window closes", [&] { window->SetActive(false); }},
         {"the window opens", [&] { window->SetActive(true); }},
         {"an object is added",
-         [&] { extra = ImageAt("flash", {0, 100}, {1000, 300}, {1, 1, 1, 0.5f})->GetSceneObject(); }},
+         [&] {
+             extra = ImageAt("flash", {0, 100}, {1000, 300}, {1, 1, 1, 0.5f})->GetSceneObject();
+         }},
         {"drawing order changes", [&] { extra->SetAsFirstSibling(); }},
         {"an object goes", [&] { scene.Destroy(extra); }},
         {"the piece hides under the window", [&] { piece->GetSceneObject()->SetAsLastSibling(); }},
-        {"the background changes", [&] { Engine::Camera::Main()->SetBackgroundColor({0.3f, 0, 0, 1}); }},
+        {"the background changes",
+         [&] {
+             Engine::Camera::Main()->SetBackgroundColor({0.3f, 0, 0, 1});
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -148,7 +174,8 @@ TEST_F(ScenePictureTest, DrawsNothingForChangesThatDoNotShow) {
     const std::vector<std::pair<const char*, std::function<void()>>> unseen = {
         {"nothing at all", [] {}},
         {"a value set to what it was", [&] { board->SetColor(board->GetColor()), label->SetText("1250"); }},
-        {"a hidden object changes", [&] {
+        {"a hidden object changes",
+         [&] {
              window->SetActive(false);
              DrawBoth();
              fade->SetAlpha(0.1f);
