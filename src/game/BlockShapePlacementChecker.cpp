@@ -27,6 +27,11 @@ bool BlockShapePlacementChecker::CheckShapeCanbePlaced(BlockShape* blockShape) {
     return CheckShapeCanbePlacedByPointQuery(blockShape);
 }
 
+void BlockShapePlacementChecker::PrepareShape(const BlockShape* blockShape) {
+    if (GamePlay* gamePlay = GamePlay::Instance(); gamePlay && blockShape)
+        grid_.Prepare(*blockShape, *GetTransform(), *gamePlay, RotationAllowed());
+}
+
 bool BlockShapePlacementChecker::CheckShapeCanbePlacedByPointQuery(BlockShape* blockShape) {
     if (!blockShape) return false;
     activeBlocks.clear();
