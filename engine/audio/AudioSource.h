@@ -30,6 +30,11 @@ private:
 
 /// A sound by name; the samples come from the synthesised clip set, now or when first needed.
 struct AudioClip {
+    AudioClip() = default;
+    AudioClip(std::string clipName, std::shared_ptr<const AudioClipData> samples,
+              std::shared_ptr<DeferredClipData> made = nullptr)
+        : name(std::move(clipName)), data(std::move(samples)), deferred(std::move(made)) {}
+
     std::string name;
     std::shared_ptr<const AudioClipData> data;
     std::shared_ptr<DeferredClipData> deferred;
@@ -37,7 +42,9 @@ struct AudioClip {
     /// Whether the samples can be had without waiting.
     bool Ready() const { return data || !deferred || deferred->Ready(); }
     /// The samples, made first if they are deferred; null for a clip without any.
-    std::shared_ptr<const AudioClipData> Samples() const { return data ? data : (deferred ? deferred->Get() : nullptr); }
+    std::shared_ptr<const AudioClipData> Samples() const {
+        return data ? data : (deferred ? deferred->Get() : nullptr);
+    }
 };
 
 /// Where sources send what they play: the SDL mixer in a window, a recorder in headless runs.
@@ -45,7 +52,9 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     virtual void PlayOneShot(const AudioClip& clip, float volume) = 0;
-    virtual void PlayLoop(int sourceId, const AudioClip& clip, float volume) { (void)sourceId, (void)clip, (void)volume; }
+    virtual void PlayLoop(int sourceId, const AudioClip& clip, float volume) {
+        (void)sourceId, (void)clip, (void)volume;
+    }
     virtual void StopLoop(int sourceId) { (void)sourceId; }
     virtual void SetLoopVolume(int sourceId, float volume) { (void)sourceId, (void)volume; }
 
@@ -75,9 +84,9 @@ private:
     static inline std::unordered_map<std::string, AudioClip> clips_;
 };
 
-/// Plays one-shot clips (and optionally a looping clip) with a volume. A muted source, one at volume 0, or one
-/// that is disabled or on an inactive object sends nothing to the output; a looping clip reaches the output
-/// only while the source is audible, and follows changes of mute and volume while it plays.
+/// Plays one-shot clips (and optionally a looping clip) with a volume. A muted source, one at volume 0, or
+/// one that is disabled or on an inactive object sends nothing to the output; a looping clip reaches the
+/// output only while the source is audible, and follows changes of mute and volume while it plays.
 class AudioSource : public Component {
 public:
     ENGINE_COMPONENT_CLONE(AudioSource)
@@ -134,7 +143,9 @@ public:
         if (played_.size() >= MaxKept) played_.erase(played_.begin());
         played_.push_back({clip.name, volume});
     }
-    void PlayLoop(int sourceId, const AudioClip& clip, float volume) override { loops_[sourceId] = {clip.name, volume}; }
+    void PlayLoop(int sourceId, const AudioClip& clip, float volume) override {
+        loops_[sourceId] = {clip.name, volume};
+    }
     void StopLoop(int sourceId) override { loops_.erase(sourceId); }
     void SetLoopVolume(int sourceId, float volume) override {
         if (auto it = loops_.find(sourceId); it != loops_.end()) it->second.volume = volume;

@@ -20,9 +20,8 @@ struct JavaMethod {
 };
 
 /// An argument or result of a call: Java's boolean, int, long, String, long[], int[] or an object.
-using JavaValue =
-    std::variant<std::monostate, bool, int32_t, int64_t, std::string, std::vector<int64_t>, std::vector<int32_t>,
-                 JavaObject>;
+using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, std::string, std::vector<int64_t>,
+                               std::vector<int32_t>, JavaObject>;
 
 /// The platform's bridge to Android classes and objects, in the shape of the Java native interface: classes
 /// by name, static fields, calls by method name (the overload is the one the arguments' types select),
@@ -33,8 +32,8 @@ using JavaValue =
 /// AndroidBridge& bridge = AndroidBridge::Current();
 /// JavaObject player = bridge.FindClass(AndroidBridge::PlayerClass);
 /// JavaObject activity = bridge.GetStaticObjectField(player, "currentActivity");
-/// JavaObject vibrator = std::get<JavaObject>(bridge.Call(activity, "getSystemService", {std::string("vibrator")}));
-/// bridge.Call(vibrator, "vibrate", {std::vector<int64_t>{0, 40}, int32_t{-1}});
+/// JavaObject vibrator = std::get<JavaObject>(bridge.Call(activity, "getSystemService",
+/// {std::string("vibrator")})); bridge.Call(vibrator, "vibrate", {std::vector<int64_t>{0, 40}, int32_t{-1}});
 /// @endcode
 class AndroidBridge {
 public:
@@ -44,9 +43,11 @@ public:
     virtual JavaObject GetStaticObjectField(JavaObject javaClass, const std::string& field) = 0;
     virtual JavaValue CallStatic(JavaObject javaClass, const std::string& method,
                                  const std::vector<JavaValue>& args) = 0;
-    virtual JavaValue Call(JavaObject object, const std::string& method, const std::vector<JavaValue>& args) = 0;
+    virtual JavaValue Call(JavaObject object, const std::string& method,
+                           const std::vector<JavaValue>& args) = 0;
     virtual JavaObject GetObjectClass(JavaObject object) = 0;
-    virtual JavaMethod GetMethodID(JavaObject javaClass, const std::string& name, const std::string& signature) = 0;
+    virtual JavaMethod GetMethodID(JavaObject javaClass, const std::string& name,
+                                   const std::string& signature) = 0;
     virtual void CallVoidMethod(JavaObject object, JavaMethod method, const std::vector<JavaValue>& args) = 0;
     /// The caller's reference to `object` is dropped; the handle means nothing afterwards.
     virtual void Release(JavaObject object) = 0;

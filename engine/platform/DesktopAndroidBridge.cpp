@@ -72,8 +72,8 @@ JavaObject DesktopAndroidBridge::Singleton(Kind kind, const std::string& classNa
 
 JavaObject DesktopAndroidBridge::FindClass(const std::string& name) {
     Log("FindClass(\"" + name + "\")");
-    const bool known = name == PlayerClass || name == VibrationEffectClass || name == VibratorClass ||
-                       name == ActivityClass;
+    const bool known =
+        name == PlayerClass || name == VibrationEffectClass || name == VibratorClass || name == ActivityClass;
     return known ? ClassNamed(name) : JavaObject{};
 }
 
@@ -146,7 +146,8 @@ JavaValue DesktopAndroidBridge::CallVibrator(const std::string& method, const st
         if (!effect || effect->kind != Kind::Effect) return {};
         request = effect->effect;
         request.call = "vibrate(VibrationEffect)";
-    } else if (method == "vibrate" && args.size() == 2 && Is<std::vector<int64_t>>(args, 0) && Is<int32_t>(args, 1)) {
+    } else if (method == "vibrate" && args.size() == 2 && Is<std::vector<int64_t>>(args, 0) &&
+               Is<int32_t>(args, 1)) {
         request.kind = VibrationRecord::Kind::Pattern;
         request.timings = At<std::vector<int64_t>>(args, 0);
         request.repeat = At<int32_t>(args, 1);
@@ -171,19 +172,22 @@ JavaObject DesktopAndroidBridge::GetObjectClass(JavaObject object) {
 JavaMethod DesktopAndroidBridge::GetMethodID(JavaObject javaClass, const std::string& name,
                                              const std::string& signature) {
     const Object* c = Find(javaClass);
-    Log("GetMethodID(" + (c ? c->className : std::string("null")) + ", \"" + name + "\", \"" + signature + "\")");
-    if (!c || c->kind != Kind::Class || c->className != VibratorClass || name != "vibrate" || signature != "(J)V")
+    Log("GetMethodID(" + (c ? c->className : std::string("null")) + ", \"" + name + "\", \"" + signature +
+        "\")");
+    if (!c || c->kind != Kind::Class || c->className != VibratorClass || name != "vibrate" ||
+        signature != "(J)V")
         return {};
     if (!vibrateLongMethod_) vibrateLongMethod_ = nextHandle_++;
     return JavaMethod{vibrateLongMethod_};
 }
 
-void DesktopAndroidBridge::CallVoidMethod(JavaObject object, JavaMethod method, const std::vector<JavaValue>& args) {
+void DesktopAndroidBridge::CallVoidMethod(JavaObject object, JavaMethod method,
+                                          const std::vector<JavaValue>& args) {
     const Object* o = Find(object);
     Log("CallVoidMethod(" + Describe(JavaValue(object)) + ", " + std::to_string(method.handle) + ", " +
         Describe(args) + ")");
-    if (!o || o->kind != Kind::Vibrator || !method || method.handle != vibrateLongMethod_ || args.size() != 1 ||
-        !Is<int64_t>(args, 0))
+    if (!o || o->kind != Kind::Vibrator || !method || method.handle != vibrateLongMethod_ ||
+        args.size() != 1 || !Is<int64_t>(args, 0))
         return;
     VibrationRecord request;
     request.kind = VibrationRecord::Kind::OneShot;

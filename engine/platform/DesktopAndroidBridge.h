@@ -25,10 +25,12 @@ public:
 
     JavaObject FindClass(const std::string& name) override;
     JavaObject GetStaticObjectField(JavaObject javaClass, const std::string& field) override;
-    JavaValue CallStatic(JavaObject javaClass, const std::string& method, const std::vector<JavaValue>& args) override;
+    JavaValue CallStatic(JavaObject javaClass, const std::string& method,
+                         const std::vector<JavaValue>& args) override;
     JavaValue Call(JavaObject object, const std::string& method, const std::vector<JavaValue>& args) override;
     JavaObject GetObjectClass(JavaObject object) override;
-    JavaMethod GetMethodID(JavaObject javaClass, const std::string& name, const std::string& signature) override;
+    JavaMethod GetMethodID(JavaObject javaClass, const std::string& name,
+                           const std::string& signature) override;
     void CallVoidMethod(JavaObject object, JavaMethod method, const std::vector<JavaValue>& args) override;
     void Release(JavaObject object) override;
 

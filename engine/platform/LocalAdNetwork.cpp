@@ -6,7 +6,8 @@ namespace Engine {
 
 void LocalAdNetwork::ShowInterstitial() {
     if (!IsInterstitialReady()) {
-        if (Listener()) Listener()->OnInterstitialLoadFailed(available_ ? "an ad is on show" : "no ad is ready");
+        if (Listener())
+            Listener()->OnInterstitialLoadFailed(available_ ? "an ad is on show" : "no ad is ready");
         return;
     }
     ++interstitialsShown_;
@@ -16,7 +17,8 @@ void LocalAdNetwork::ShowInterstitial() {
 
 void LocalAdNetwork::ShowRewarded() {
     if (!IsRewardedReady()) {
-        if (Listener()) Listener()->OnRewardedLoadFailed(available_ ? "an ad is on show" : "no video is ready");
+        if (Listener())
+            Listener()->OnRewardedLoadFailed(available_ ? "an ad is on show" : "no video is ready");
         return;
     }
     Open(Showing::Rewarded);
@@ -30,9 +32,12 @@ void LocalAdNetwork::Open(Showing kind) {
 
 double LocalAdNetwork::SecondsLeft() const {
     switch (showing_) {
-        case Showing::Interstitial: return std::max(0.0, timing_.interstitialSeconds - elapsed_);
-        case Showing::Rewarded: return std::max(0.0, timing_.rewardedSeconds - elapsed_);
-        case Showing::None: break;
+        case Showing::Interstitial:
+            return std::max(0.0, timing_.interstitialSeconds - elapsed_);
+        case Showing::Rewarded:
+            return std::max(0.0, timing_.rewardedSeconds - elapsed_);
+        case Showing::None:
+            break;
     }
     return 0;
 }

@@ -18,6 +18,9 @@ public:
         double rewardedSeconds = 10;
     };
 
+    /// The launch's network when it is a local one, else null.
+    static LocalAdNetwork* Installed() { return dynamic_cast<LocalAdNetwork*>(AdNetwork::Current()); }
+
     bool IsInterstitialReady() const override { return available_ && showing_ == Showing::None; }
     void ShowInterstitial() override;
     bool IsRewardedReady() const override { return available_ && showing_ == Showing::None; }

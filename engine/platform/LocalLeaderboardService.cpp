@@ -14,9 +14,11 @@ namespace Engine {
 namespace {
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS leaderboard_scores (board TEXT NOT NULL, tag TEXT NOT NULL, player TEXT NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS leaderboard_scores (board TEXT NOT NULL, tag TEXT NOT NULL, player TEXT NOT "
+    "NULL, "
     "score INTEGER NOT NULL, reported TEXT NOT NULL, PRIMARY KEY (board, tag, player));"
-    "CREATE TABLE IF NOT EXISTS leaderboard_account (id INTEGER PRIMARY KEY CHECK (id = 1), player TEXT NOT NULL, "
+    "CREATE TABLE IF NOT EXISTS leaderboard_account (id INTEGER PRIMARY KEY CHECK (id = 1), player TEXT NOT "
+    "NULL, "
     "signedIn INTEGER NOT NULL);";
 constexpr size_t kMaxKeyLength = 64;
 
@@ -33,7 +35,8 @@ public:
             return;
         }
         sqlite3_busy_timeout(db_, 2000);
-        if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) Fail("cannot set up the leaderboard");
+        if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK)
+            Fail("cannot set up the leaderboard");
     }
     ~Database() {
         sqlite3_finalize(statement_);
@@ -50,7 +53,8 @@ public:
         if (!Ok()) return false;
         sqlite3_finalize(statement_);
         statement_ = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &statement_, nullptr) != SQLITE_OK) return Fail("cannot read the leaderboard");
+        if (sqlite3_prepare_v2(db_, sql, -1, &statement_, nullptr) != SQLITE_OK)
+            return Fail("cannot read the leaderboard");
         int index = 0;
         bool bound = (Bind(++index, values) && ...);
         return bound || Fail("cannot bind a value");
@@ -73,8 +77,8 @@ public:
 
 private:
     bool Bind(int index, const std::string& text) {
-        return sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-               SQLITE_OK;
+        return sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
     }
     bool Bind(int index, int64_t value) { return sqlite3_bind_int64(statement_, index, value) == SQLITE_OK; }
     bool Fail(const std::string& what) {
@@ -105,8 +109,8 @@ std::string LocalLeaderboardService::CleanName(const std::string& name) {
     // Letters, digits and a few marks only: a name is drawn on screen and read back from a file.
     std::string clean;
     for (char c : name) {
-        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
-                          c == '.' || c == '_' || c == '-';
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == ' ' || c == '.' || c == '_' || c == '-';
         if (kept && !(c == ' ' && (clean.empty() || clean.back() == ' '))) clean += c;
         if (clean.size() == kMaxNameLength) break;
     }
@@ -138,8 +142,8 @@ void LocalLeaderboardService::Authenticate(Done done) {
     }
     {
         Database db(File(), lastError_);
-        if (db.Run("SELECT player, signedIn FROM leaderboard_account WHERE id = 1") && db.Step() && db.IsInteger(1) &&
-            db.Integer(1) == 1) {
+        if (db.Run("SELECT player, signedIn FROM leaderboard_account WHERE id = 1") && db.Step() &&
+            db.IsInteger(1) && db.Integer(1) == 1) {
             signedInName_ = CleanName(db.Text(0));
             authenticated_ = true;
             if (done) done(true);
@@ -163,11 +167,11 @@ void LocalLeaderboardService::AnswerSignIn(bool accepted) {
     }
     const std::string name = PlayerName();
     Database db(File(), lastError_);
-    const bool stored =
-        db.Run("INSERT INTO leaderboard_account (id, player, signedIn) VALUES (1, ?1, 1) "
-               "ON CONFLICT (id) DO UPDATE SET player = excluded.player, signedIn = 1",
-               name) &&
-        db.Done();
+    const bool stored = db.Run(
+                            "INSERT INTO leaderboard_account (id, player, signedIn) VALUES (1, ?1, 1) "
+                            "ON CONFLICT (id) DO UPDATE SET player = excluded.player, signedIn = 1",
+                            name) &&
+                        db.Done();
     if (stored) {
         signedInName_ = name;
         authenticated_ = true;
@@ -189,7 +193,8 @@ void LocalLeaderboardService::SignOut() {
     if (db.Run("UPDATE leaderboard_account SET signedIn = 0 WHERE id = 1")) db.Done();
 }
 
-void LocalLeaderboardService::ReportScore(int64_t score, const std::string& board, const std::string& tag, Done done) {
+void LocalLeaderboardService::ReportScore(int64_t score, const std::string& board, const std::string& tag,
+                                          Done done) {
     bool ok = false;
     if (!authenticated_) {
         lastError_ = "nobody is signed in";
@@ -198,10 +203,13 @@ void LocalLeaderboardService::ReportScore(int64_t score, const std::string& boar
     } else {
         Database db(File(), lastError_);
         // A player's best stays; a lower score changes nothing.
-        ok = db.Run("INSERT INTO leaderboard_scores (board, tag, player, score, reported) VALUES (?1, ?2, ?3, ?4, ?5) "
-                    "ON CONFLICT (board, tag, player) DO UPDATE SET score = excluded.score, reported = excluded.reported "
-                    "WHERE excluded.score > leaderboard_scores.score",
-                    board, tag, signedInName_, score, Clock::Now().ToIso()) &&
+        ok = db.Run(
+                 "INSERT INTO leaderboard_scores (board, tag, player, score, reported) VALUES (?1, ?2, ?3, "
+                 "?4, ?5) "
+                 "ON CONFLICT (board, tag, player) DO UPDATE SET score = excluded.score, reported = "
+                 "excluded.reported "
+                 "WHERE excluded.score > leaderboard_scores.score",
+                 board, tag, signedInName_, score, Clock::Now().ToIso()) &&
              db.Done();
     }
     if (done) done(ok);
@@ -212,7 +220,8 @@ void LocalLeaderboardService::ShowLeaderboard(const std::string& board) {
 }
 
 std::vector<LocalLeaderboardService::Score> LocalLeaderboardService::TopScores(const std::string& board,
-                                                                              const std::string& tag, int limit) const {
+                                                                               const std::string& tag,
+                                                                               int limit) const {
     std::vector<Score> scores;
     if (limit <= 0) return scores;
     Database db(File(), lastError_);
@@ -223,17 +232,19 @@ std::vector<LocalLeaderboardService::Score> LocalLeaderboardService::TopScores(c
     while (db.Step()) {
         // A row the service did not write in its own way is left out.
         if (!db.IsInteger(1)) continue;
-        scores.push_back({static_cast<int>(scores.size()) + 1, CleanName(db.Text(0)), db.Integer(1), db.Text(2)});
+        scores.push_back(
+            {static_cast<int>(scores.size()) + 1, CleanName(db.Text(0)), db.Integer(1), db.Text(2)});
     }
     return scores;
 }
 
-std::optional<LocalLeaderboardService::Score> LocalLeaderboardService::PlayerScore(const std::string& board,
-                                                                                  const std::string& tag) const {
+std::optional<LocalLeaderboardService::Score> LocalLeaderboardService::PlayerScore(
+    const std::string& board, const std::string& tag) const {
     if (!authenticated_) return std::nullopt;
     Database db(File(), lastError_);
-    if (!db.Run("SELECT score, reported FROM leaderboard_scores WHERE board = ?1 AND tag = ?2 AND player = ?3", board,
-                tag, signedInName_) ||
+    if (!db.Run(
+            "SELECT score, reported FROM leaderboard_scores WHERE board = ?1 AND tag = ?2 AND player = ?3",
+            board, tag, signedInName_) ||
         !db.Step() || !db.IsInteger(0))
         return std::nullopt;
     Score own{0, signedInName_, db.Integer(0), db.Text(1)};

@@ -33,6 +33,11 @@ public:
     static constexpr int kMaxListed = 100;
     static constexpr size_t kMaxNameLength = 24;
 
+    /// The launch's service when it is a local one, else null.
+    static LocalLeaderboardService* Installed() {
+        return dynamic_cast<LocalLeaderboardService*>(LeaderboardService::Current());
+    }
+
     /// Keeps its tables in `file`; without one, in the preferences store's file at each use.
     explicit LocalLeaderboardService(std::filesystem::path file = {});
 
@@ -54,7 +59,8 @@ public:
     bool SignInPending() const { return !pending_.empty(); }
 
     /// Each player's best of `board` and `tag`, best first (an equal score reported earlier ranks first).
-    std::vector<Score> TopScores(const std::string& board, const std::string& tag, int limit = kMaxListed) const;
+    std::vector<Score> TopScores(const std::string& board, const std::string& tag,
+                                 int limit = kMaxListed) const;
     /// The signed-in player's best with its rank, if any.
     std::optional<Score> PlayerScore(const std::string& board, const std::string& tag) const;
 

@@ -17,8 +17,8 @@ VibratorState& State() {
 }
 
 bool ValidPattern(const VibrationRecord& r) {
-    const bool validTimings =
-        !r.timings.empty() && std::all_of(r.timings.begin(), r.timings.end(), [](int64_t t) { return t >= 0; });
+    const bool validTimings = !r.timings.empty() && std::all_of(r.timings.begin(), r.timings.end(),
+                                                                [](int64_t t) { return t >= 0; });
     const bool validAmplitudes = (r.amplitudes.empty() || r.amplitudes.size() == r.timings.size()) &&
                                  std::all_of(r.amplitudes.begin(), r.amplitudes.end(), [](int a) {
                                      return a == Vibrator::DefaultAmplitude || (a >= 0 && a <= 255);

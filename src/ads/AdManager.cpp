@@ -28,16 +28,29 @@ void AdManager::OnDestroy() {
 void AdManager::Update(float) {
     // The local network's ads are drawn a frame after they open: an ad asked for while a window is being
     // shown (the game over's) then lies above that window on the screen stack as well as on the screen.
-    auto* local = dynamic_cast<Engine::LocalAdNetwork*>(Network());
+    auto* local = Engine::LocalAdNetwork::Installed();
     const int showing = static_cast<int>(local ? local->Current() : Engine::LocalAdNetwork::Showing::None);
     if (showing != presented_) Present(showing);
+    KeepAdOnTop();
+}
+
+void AdManager::KeepAdOnTop() {
+    // An ad covers the game as a network's own screen would: a window opened while it shows (a review
+    // question, flying gems) waits underneath until it closes.
+    using Showing = Engine::LocalAdNetwork::Showing;
+    const auto kind = static_cast<Showing>(presented_);
+    Engine::SceneObject* window = kind == Showing::Interstitial ? houseAdScreen.Get()
+                                  : kind == Showing::Rewarded   ? rewardedVideoScreen.Get()
+                                                                : nullptr;
+    Engine::SceneObject* parent = window ? window->Parent() : nullptr;
+    if (parent && window->SiblingIndex() + 1 != parent->ChildCount()) window->SetAsLastSibling();
 }
 
 void AdManager::Start() {
     AdSettingsLoader::Result loaded = AdSettingsLoader::LoadShared();
     adSettings = loaded.settings;
     if (!adSettings) return Engine::WiringLog::Report("AdManager: " + loaded.error);
-    if (auto* local = dynamic_cast<Engine::LocalAdNetwork*>(Network()))
+    if (auto* local = Engine::LocalAdNetwork::Installed())
         local->SetTiming({adSettings->houseAdSeconds, adSettings->rewardedVideoSeconds});
     OnSdkInitialised();
     if (Engine::PlayerPrefs::HasKey(kConsentVerified))
@@ -121,7 +134,9 @@ void AdManager::OnSdkInitialised() { OnSdkInitialisedEvent.Raise(); }
 void AdManager::OnBannerLoaded() { OnBannerLoadedEvent.Raise(); }
 void AdManager::OnBannerLoadFailed(const std::string& error) { OnBannerLoadFailedEvent.Raise(error); }
 void AdManager::OnInterstitialLoaded() { OnInterstitialLoadedEvent.Raise(); }
-void AdManager::OnInterstitialLoadFailed(const std::string& error) { OnInterstitialLoadFailedEvent.Raise(error); }
+void AdManager::OnInterstitialLoadFailed(const std::string& error) {
+    OnInterstitialLoadFailedEvent.Raise(error);
+}
 void AdManager::OnInterstitialShown() { OnInterstitialShownEvent.Raise(); }
 void AdManager::OnInterstitialClosed() { OnInterstitialClosedEvent.Raise(); }
 void AdManager::OnRewardedLoaded() { OnRewardedLoadedEvent.Raise(); }

@@ -93,6 +93,8 @@ private:
     void FinishConsent();
     /// Shows or hides the local network's windows as its ads open and close.
     void Present(int showing);
+    /// Draws the window of the ad on show above every other.
+    void KeepAdOnTop();
     bool rewardPending_ = false;
     /// The local network's ad the windows show (a LocalAdNetwork::Showing).
     int presented_ = 0;

@@ -2,17 +2,13 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "src/utils/JsonFieldReader.h"
+#include "src/utils/SharedAsset.h"
 
 namespace Tilvane::Ads {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::shared_ptr<const AdSettings>& Shared() {
-    static std::shared_ptr<const AdSettings> shared;
-    return shared;
-}
 
 void ReadSelection(Utils::JsonFieldReader& r, ConsentSelection& out) {
     const Json* v = r.Find("consentSelection");
@@ -52,14 +48,10 @@ AdSettingsLoader::Result AdSettingsLoader::Load() {
     return Parse(json.Value(), std::string(kAsset) + ".json");
 }
 
-AdSettingsLoader::Result AdSettingsLoader::LoadShared() {
-    std::shared_ptr<const AdSettings>& shared = Shared();
-    if (shared) return Result{shared, {}};
-    Result result = Load();
-    if (result.Ok()) shared = result.settings;
-    return result;
-}
+AdSettingsLoader::Result AdSettingsLoader::LoadShared() { return Utils::SharedAsset<Result>::Get(&Load); }
 
-void AdSettingsLoader::SetShared(std::shared_ptr<const AdSettings> settings) { Shared() = std::move(settings); }
+void AdSettingsLoader::SetShared(std::shared_ptr<const AdSettings> settings) {
+    Utils::SharedAsset<Result>::Set(std::move(settings));
+}
 
 }  // namespace Tilvane::Ads

@@ -9,14 +9,8 @@
 
 namespace Tilvane::Ads {
 
-namespace {
-
-Engine::LocalAdNetwork* Network() { return dynamic_cast<Engine::LocalAdNetwork*>(Engine::AdNetwork::Current()); }
-
-}  // namespace
-
 void HouseAdScreen::OnEnable() {
-    Engine::LocalAdNetwork* network = Network();
+    Engine::LocalAdNetwork* network = Engine::LocalAdNetwork::Installed();
     const int shown = network ? network->InterstitialsShown() : 1;
     const size_t page = pages.empty() ? 0 : static_cast<size_t>(std::max(shown - 1, 0)) % pages.size();
     for (size_t i = 0; i < pages.size(); ++i)
@@ -25,21 +19,22 @@ void HouseAdScreen::OnEnable() {
 }
 
 void HouseAdScreen::Update(float dt) {
-    if (Engine::LocalAdNetwork* network = Network()) network->Advance(dt);
+    if (Engine::LocalAdNetwork* network = Engine::LocalAdNetwork::Installed()) network->Advance(dt);
     ShowCountdown();
 }
 
 void HouseAdScreen::ShowCountdown() {
-    Engine::LocalAdNetwork* network = Network();
+    Engine::LocalAdNetwork* network = Engine::LocalAdNetwork::Installed();
     const bool closable = !network || network->CanClose();
     if (btnClose) btnClose->SetActive(closable);
     if (countdownBadge) countdownBadge->SetActive(!closable);
-    if (txtCountdown && network) txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(network->SecondsLeft()))));
+    if (txtCountdown && network)
+        txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(network->SecondsLeft()))));
 }
 
 void HouseAdScreen::OnCloseButtonPressed() {
     if (!PressGuard::Admit()) return;
-    if (Engine::LocalAdNetwork* network = Network()) network->Close();
+    if (Engine::LocalAdNetwork* network = Engine::LocalAdNetwork::Installed()) network->Close();
 }
 
 }  // namespace Tilvane::Ads

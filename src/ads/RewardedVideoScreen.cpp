@@ -9,12 +9,6 @@
 
 namespace Tilvane::Ads {
 
-namespace {
-
-Engine::LocalAdNetwork* Network() { return dynamic_cast<Engine::LocalAdNetwork*>(Engine::AdNetwork::Current()); }
-
-}  // namespace
-
 void RewardedVideoScreen::OnEnable() {
     playing_ = 0;
     ShowFrame();
@@ -23,7 +17,7 @@ void RewardedVideoScreen::OnEnable() {
 void RewardedVideoScreen::Update(float dt) {
     playing_ += dt;
     // The network may end the video (and hide this window) here.
-    if (Engine::LocalAdNetwork* network = Network()) network->Advance(dt);
+    if (Engine::LocalAdNetwork* network = Engine::LocalAdNetwork::Installed()) network->Advance(dt);
     ShowFrame();
 }
 
@@ -37,16 +31,18 @@ void RewardedVideoScreen::ShowFrame() {
         const Engine::Sprite* block = blockSprites.empty() ? nullptr : blockSprites[i % blockSprites.size()];
         videoCells[i]->SetSprite(i < filled && block ? block : emptyCellSprite);
     }
-    Engine::LocalAdNetwork* network = Network();
+    Engine::LocalAdNetwork* network = Engine::LocalAdNetwork::Installed();
     if (!network) return;
     const double total = network->GetTiming().rewardedSeconds;
-    if (imgProgress) imgProgress->SetFillAmount(total > 0 ? static_cast<float>(1 - network->SecondsLeft() / total) : 1);
-    if (txtCountdown) txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(network->SecondsLeft()))));
+    if (imgProgress)
+        imgProgress->SetFillAmount(total > 0 ? static_cast<float>(1 - network->SecondsLeft() / total) : 1);
+    if (txtCountdown)
+        txtCountdown->SetText(std::to_string(static_cast<int>(std::ceil(network->SecondsLeft()))));
 }
 
 void RewardedVideoScreen::OnCloseButtonPressed() {
     if (!PressGuard::Admit()) return;
-    if (Engine::LocalAdNetwork* network = Network()) network->Close();
+    if (Engine::LocalAdNetwork* network = Engine::LocalAdNetwork::Installed()) network->Close();
 }
 
 }  // namespace Tilvane::Ads

@@ -17,16 +17,20 @@ using Showing = Engine::LocalAdNetwork::Showing;
 
 Json ShowingName(Showing showing) {
     switch (showing) {
-        case Showing::Interstitial: return "houseAd";
-        case Showing::Rewarded: return "rewardedVideo";
-        case Showing::None: break;
+        case Showing::Interstitial:
+            return "houseAd";
+        case Showing::Rewarded:
+            return "rewardedVideo";
+        case Showing::None:
+            break;
     }
     return nullptr;
 }
 
 }  // namespace
 
-void AdCommand::Register(Engine::CommandRegistry& commands, Engine::DumpRegistry& dump, Engine::LocalAdNetwork& ads) {
+void AdCommand::Register(Engine::CommandRegistry& commands, Engine::DumpRegistry& dump,
+                         Engine::LocalAdNetwork& ads) {
     commands.Register("ad", "reward|close|available [yes|no]", [&ads](const Engine::ScriptCommand& c) {
         const std::string& what = c.Text(0);
         if (what == "reward") {
@@ -45,7 +49,8 @@ void AdCommand::Register(Engine::CommandRegistry& commands, Engine::DumpRegistry
                 throw Engine::CommandError::Argument("\"ad available\" takes yes or no");
             ads.SetAvailable(answer == "yes");
         } else {
-            throw Engine::CommandError::Argument("the first word is reward, close or available, not \"" + what + "\"");
+            throw Engine::CommandError::Argument("the first word is reward, close or available, not \"" +
+                                                 what + "\"");
         }
         // A frame for the windows to follow what the network did.
         return Engine::CommandResult().ThenFrames(1);

@@ -15,7 +15,8 @@ namespace Tilvane {
 /// | null, "secondsLeft": S, "available": B}.
 class AdCommand {
 public:
-    static void Register(Engine::CommandRegistry& commands, Engine::DumpRegistry& dump, Engine::LocalAdNetwork& ads);
+    static void Register(Engine::CommandRegistry& commands, Engine::DumpRegistry& dump,
+                         Engine::LocalAdNetwork& ads);
 };
 
 }  // namespace Tilvane

@@ -12,13 +12,17 @@ class LineSource;
 
 namespace Tilvane {
 
-/// The bot that plays whole games through real pointer events: it waits until the game takes input and the
-/// tray rests, chooses among the placements that fit (MoveChooser), drags the shape there (DragGesture),
-/// and when a game has ended reports it as one JSON line {game, mode, score, moves, lines, seconds, reason}
-/// and starts the next through the controller's reset and start, as the replay button does. A game the bot
-/// could go on with for ever is ended after a number of moves (kMoveLimit) and reported with the reason
-/// "MOVE_LIMIT", so that every run finishes. It runs as the command `autoplay-step`, fed by the line source
-/// it makes until every game is played.
+/// The bot that plays whole games through real pointer events. It starts on the home screen as a player does,
+/// taps play and its mode's row on the mode window; then it waits until the game takes input and the
+/// tray rests, chooses among the placements that fit (MoveChooser), drags the shape there (DragGesture).
+/// When a game ends it answers the windows as a player taps them: on the rescue offer it pays with gems when
+/// the balance covers the price and declines otherwise; on the game-over window it reports the game as one
+/// JSON line {game, mode, score, moves, lines, seconds, reason, rescued, gems} and taps replay for the next.
+/// (Without those windows it reports once the ending's message has run and starts the next game through
+/// the controller's reset and start, as the replay button does.) A game the bot could go on with for ever
+/// is ended after a number of moves (kMoveLimit) and reported with the reason "MOVE_LIMIT", so that every
+/// run finishes. It runs as the command `autoplay-step`, fed by the line source it makes until every game
+/// is played.
 class Autoplayer {
 public:
     /// `moveLimit`: moves after which the bot ends a game itself.
@@ -43,10 +47,14 @@ public:
     /// Drops in a row the game may refuse before the bot gives up.
     static constexpr int kMaxRefusedMoves = 3;
     /// Moves after which the bot ends a game itself, unless told otherwise.
-    static constexpr int kMoveLimit = 1000;
+    static constexpr int kMoveLimit = 300;
 
 private:
+    /// Before the first game: the play button, then the mode's button on the mode window.
+    Engine::CommandResult EnterFromHome();
     Engine::CommandResult Wait();
+    /// The ending: the message, the rescue offer, the game-over window.
+    Engine::CommandResult Ending();
     Engine::CommandResult Move();
     Engine::CommandResult ReportAndReplay(const char* reason);
     nlohmann::ordered_json Report(const char* reason) const;
@@ -55,10 +63,16 @@ private:
     GameMode mode_;
     int moveLimit_;
     int played_ = 0;
+    bool entered_ = false;
     bool failed_ = false;
     double gameStart_ = 0;
     double lastProgress_ = 0;
     int refusedMoves_ = 0;
+    /// The rescue offer of this game has been answered (paid or declined).
+    bool answeredRescue_ = false;
+    bool rescued_ = false;
+    /// This game's game-over window has been reported and its replay tapped.
+    bool reported_ = false;
 };
 
 }  // namespace Tilvane

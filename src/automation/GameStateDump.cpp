@@ -31,6 +31,7 @@ Json IdList(const std::vector<int>& ids) {
 void RegisterBoard(Engine::DumpRegistry& dump) {
     dump.Add("mode", [] {
         GamePlayUI* ui = GameView::Controller();
+        if (GameView::TutorialBoard()) return Json(GameModeName(GameMode::Tutorial));
         return GameView::HasBoard() && ui ? Json(GameModeName(ui->currentGameMode)) : Json(nullptr);
     });
     dump.Add("boardSize", [] { return Json(GameView::BoardSize()); });
@@ -41,18 +42,18 @@ void RegisterBoard(Engine::DumpRegistry& dump) {
     });
     dump.Add("bombs", [] {
         Json bombs = Json::array();
-        if (GamePlay* board = GameView::Board())
+        if (GamePlay* board = GameView::GameBoard())
             for (const BombInfo& b : board->GetAllBombInfo())
                 bombs.push_back(
                     Json{{"rowId", b.rowId}, {"columnId", b.columnId}, {"remainCounter", b.remainCounter}});
         return bombs;
     });
     dump.Add("highlightingRows", [] {
-        GamePlay* board = GameView::Board();
+        BoardRules* board = GameView::Board();
         return board ? IdList(board->highlightingRows) : Json::array();
     });
     dump.Add("highlightingColumns", [] {
-        GamePlay* board = GameView::Board();
+        BoardRules* board = GameView::Board();
         return board ? IdList(board->highlightingColumns) : Json::array();
     });
     dump.Add("tray", [] {
@@ -95,7 +96,7 @@ void RegisterGame(Engine::DumpRegistry& dump) {
 }  // namespace
 
 std::string GameStateDump::RowText(int row) {
-    GamePlay* board = GameView::Board();
+    BoardRules* board = GameView::Board();
     return board ? GameProgressTracker::GetRowText(*board, row) : std::string();
 }
 

@@ -5,15 +5,27 @@
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/ShapeContainer.h"
+#include "src/tutorial/GamePlay.h"
 
 namespace Tilvane {
 
 GamePlayUI* GameView::Controller() { return GamePlayUI::Instance(); }
 
-GamePlay* GameView::Board() { return GamePlay::Instance(); }
+Tutorial::GamePlay* GameView::TutorialBoard() {
+    // Registered only once its screen has been shown, so a scene without the tutorial never makes one.
+    Tutorial::GamePlay* tutorial = Tutorial::GamePlay::Registered();
+    return tutorial && tutorial->GetSceneObject()->ActiveInHierarchy() ? tutorial : nullptr;
+}
+
+GamePlay* GameView::GameBoard() { return TutorialBoard() ? nullptr : GamePlay::Instance(); }
+
+BoardRules* GameView::Board() {
+    if (Tutorial::GamePlay* tutorial = TutorialBoard()) return tutorial;
+    return GamePlay::Instance();
+}
 
 BlockShapesController* GameView::Tray() {
-    GamePlay* board = Board();
+    BoardRules* board = Board();
     return board ? board->blockShapeController.Get() : nullptr;
 }
 
@@ -23,14 +35,14 @@ bool GameView::GameOver() {
 }
 
 int GameView::BoardSize() {
-    GamePlay* board = Board();
+    BoardRules* board = Board();
     return board ? board->BoardSize() : 0;
 }
 
 Block* GameView::Cell(int row, int column) {
-    GamePlay* board = Board();
+    BoardRules* board = Board();
     if (!board || row < 0 || column < 0 || row >= board->BoardSize()) return nullptr;
-    const GamePlay::Line& line = board->GetEntireRow(row);
+    const BoardRules::Line& line = board->GetEntireRow(row);
     return column < static_cast<int>(line.size()) ? line[static_cast<size_t>(column)].Get() : nullptr;
 }
 

@@ -18,7 +18,7 @@ bool MoveSettling::TrayAtRest() {
 }
 
 bool MoveSettling::LinesCleared() {
-    GamePlay* board = GameView::Board();
+    BoardRules* board = GameView::Board();
     return !board || !board->IsRoutineRunning(GamePlay::kClearRoutine);
 }
 

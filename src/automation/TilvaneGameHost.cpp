@@ -10,6 +10,7 @@
 #include "src/automation/ScreenStateDump.h"
 #include "src/leaderboard/PlayModeState.h"
 #include "src/scene/TilvaneScene.h"
+#include "src/ui/UIController.h"
 
 namespace Tilvane {
 
@@ -36,6 +37,8 @@ std::string TilvaneGameHost::Build(Engine::Scene& scene, Engine::CommandRegistry
     std::optional<GameMode> entered;
     if (autoplayer_) {
         entered = autoplayer_->Mode();
+        // The tutorial is a script, not a game to win: there is nothing for the bot to play.
+        if (*entered == GameMode::Tutorial) return "--autoplay plays the game's modes, not the tutorial";
     } else if (mode) {
         entered = ParseGameMode(*mode);
         if (!entered) return "unknown mode \"" + *mode + "\"";
@@ -51,11 +54,15 @@ std::string TilvaneGameHost::Build(Engine::Scene& scene, Engine::CommandRegistry
     ScreenStateDump::Register(dump);
     GameStateDump::Register(dump);
     AdCommand::Register(commands, dump, *ads_);
-    if (autoplayer_) autoplayer_->Register(commands);
-
+    if (autoplayer_) {
+        // The bot starts on the home screen as a player does and chooses its mode on the mode window; like
+        // a run that asks for a mode, it meets no launch popup and no tutorial.
+        UIController::holdLaunchPopups = UIController::holdTutorial = true;
+        autoplayer_->Register(commands);
+        return {};
+    }
     if (entered && !TilvaneScene::EnterGame(*entered))
         return "the " + GameModeName(*entered) + " game could not be started";
-    if (autoplayer_) autoplayer_->GameStarted();
     return {};
 }
 

@@ -63,10 +63,14 @@ void AudioController::PlayBlockShapeResetSound() { PlayClip(blockResetSound); }
 
 void AudioController::PlayLineBreakSound(int lines) {
     switch (lines) {
-        case 1: return PlayClip(lineBreakSound1);
-        case 2: return PlayClip(lineBreakSound2);
-        case 3: return PlayClip(lineBreakSound3);
-        default: return PlayClip(lineBreakSound4);
+        case 1:
+            return PlayClip(lineBreakSound1);
+        case 2:
+            return PlayClip(lineBreakSound2);
+        case 3:
+            return PlayClip(lineBreakSound3);
+        default:
+            return PlayClip(lineBreakSound4);
     }
 }
 

@@ -18,7 +18,8 @@ void BackgroundMusic::OnAwake() {
         if (!CurrentAudioSource) CurrentAudioSource = GetSceneObject()->AddComponent<Engine::AudioSource>();
     }
     if (!BGMusicMain) BGMusicMain = Engine::AudioLibrary::Find(kMusicClip);
-    if (!BGMusicMain) Engine::WiringLog::Report(std::string("BackgroundMusic: no music clip \"") + kMusicClip + "\"");
+    if (!BGMusicMain)
+        Engine::WiringLog::Report(std::string("BackgroundMusic: no music clip \"") + kMusicClip + "\"");
     CurrentAudioSource->SetClip(BGMusicMain);
     CurrentAudioSource->SetLoop(true);
     CurrentAudioSource->SetVolume(0);
@@ -27,9 +28,10 @@ void BackgroundMusic::OnAwake() {
 void BackgroundMusic::Start() { Invoke("StartBGMusic", 1.0); }
 
 void BackgroundMusic::OnEnable() {
-    musicSetting_ =
-        ProfileManager::OnMusicStatusChangedEvent.Subscribe([this](bool on) { OnMusicStatusChangedEvent(on); });
-    gamePause_ = GamePlayUI::OnGamePausedEvent.Subscribe([this](GameMode, bool paused) { gamePaused_ = paused; });
+    musicSetting_ = ProfileManager::OnMusicStatusChangedEvent.Subscribe(
+        [this](bool on) { OnMusicStatusChangedEvent(on); });
+    gamePause_ =
+        GamePlayUI::OnGamePausedEvent.Subscribe([this](GameMode, bool paused) { gamePaused_ = paused; });
 }
 
 void BackgroundMusic::OnDisable() {
@@ -62,7 +64,8 @@ void BackgroundMusic::Update(float dt) {
     if (volume != target) {
         // The same pace up and down, so a fade from the paused-game level is short.
         const float step = fadeSeconds > 0 ? musicVolume / fadeSeconds * dt : 1.0f;
-        source->SetVolume(volume < target ? std::min(target, volume + step) : std::max(target, volume - step));
+        source->SetVolume(volume < target ? std::min(target, volume + step)
+                                          : std::max(target, volume - step));
     }
     if (target == 0 && source->Volume() == 0 && source->IsPlaying()) source->Stop();
 }

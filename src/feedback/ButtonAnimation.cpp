@@ -14,7 +14,9 @@ void ButtonAnimation::Awake() {
 }
 
 void ButtonAnimation::Start() {
-    if (!thisButton) return Engine::WiringLog::Report("ButtonAnimation on \"" + GetSceneObject()->Name() + "\": no button");
+    if (!thisButton)
+        return Engine::WiringLog::Report("ButtonAnimation on \"" + GetSceneObject()->Name() +
+                                         "\": no button");
     Engine::Ref<ButtonAnimation> self(this);
     thisButton->AddListener([self] {
         if (self) self->OnClick();

@@ -29,7 +29,8 @@ void HapticFeedbackGenerator::SetUp() {
     PlayerClass = bridge.FindClass(Engine::AndroidBridge::PlayerClass);
     CurrentActivity = bridge.GetStaticObjectField(PlayerClass, "currentActivity");
     AndroidVibrator = ObjectOf(bridge.Call(CurrentActivity, "getSystemService", {std::string("vibrator")}));
-    AndroidVibrateMethodRawClass = bridge.GetMethodID(bridge.GetObjectClass(AndroidVibrator), "vibrate", "(J)V");
+    AndroidVibrateMethodRawClass =
+        bridge.GetMethodID(bridge.GetObjectClass(AndroidVibrator), "vibrate", "(J)V");
     AndroidVibrateMethodRawClassParameters.assign(1, Engine::JavaValue{});
 }
 
@@ -46,8 +47,10 @@ int HapticFeedbackGenerator::ParseSdkVersion(const std::string& description) {
     if (hyphen == std::string::npos) return -1;
     // The description may end within the three characters.
     std::string_view digits = std::string_view(description).substr(hyphen + 1, 3);
-    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front()))) digits.remove_prefix(1);
-    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back()))) digits.remove_suffix(1);
+    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front())))
+        digits.remove_prefix(1);
+    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back())))
+        digits.remove_suffix(1);
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     int level = -1;
     auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
@@ -94,38 +97,36 @@ void HapticFeedbackGenerator::PlayEffect(const Engine::JavaValue& effect) {
     bridge.Call(AndroidVibrator, "vibrate", {VibrationEffect});
 }
 
-void HapticFeedbackGenerator::AndroidVibrate(const std::vector<int64_t>& pattern, const std::vector<int>& amplitudes,
-                                             int repeat) {
-    SetUp();
-    Engine::AndroidBridge& bridge = Bridge();
-    if (!EffectsAvailable()) {
-        bridge.Call(AndroidVibrator, "vibrate", {pattern, int32_t{repeat}});
-        return;
-    }
-    PlayEffect(bridge.CallStatic(EffectClass(), "createWaveform", {pattern, Ints(amplitudes), int32_t{repeat}}));
+void HapticFeedbackGenerator::AndroidVibrate(const std::vector<int64_t>& pattern,
+                                             const std::vector<int>& amplitudes, int repeat) {
+    PlayWaveform(pattern, repeat, {pattern, Ints(amplitudes), int32_t{repeat}});
 }
 
 void HapticFeedbackGenerator::AndroidVibrate(int64_t milliseconds, int amplitude) {
     SetUp();
     if (!EffectsAvailable()) return AndroidVibrate(milliseconds);
-    Engine::AndroidBridge& bridge = Bridge();
-    PlayEffect(bridge.CallStatic(EffectClass(), "createOneShot", {milliseconds, int32_t{amplitude}}));
+    PlayEffect(Bridge().CallStatic(EffectClass(), "createOneShot", {milliseconds, int32_t{amplitude}}));
 }
 
 void HapticFeedbackGenerator::AndroidVibrate(int64_t milliseconds) {
     SetUp();
     AndroidVibrateMethodRawClassParameters.assign(1, Engine::JavaValue{milliseconds});
-    Bridge().CallVoidMethod(AndroidVibrator, AndroidVibrateMethodRawClass, AndroidVibrateMethodRawClassParameters);
+    Bridge().CallVoidMethod(AndroidVibrator, AndroidVibrateMethodRawClass,
+                            AndroidVibrateMethodRawClassParameters);
 }
 
 void HapticFeedbackGenerator::AndroidVibrate(const std::vector<int64_t>& pattern, int repeat) {
+    PlayWaveform(pattern, repeat, {pattern, int32_t{repeat}});
+}
+
+void HapticFeedbackGenerator::PlayWaveform(const std::vector<int64_t>& pattern, int repeat,
+                                           const std::vector<Engine::JavaValue>& effectArguments) {
     SetUp();
-    Engine::AndroidBridge& bridge = Bridge();
     if (!EffectsAvailable()) {
-        bridge.Call(AndroidVibrator, "vibrate", {pattern, int32_t{repeat}});
+        Bridge().Call(AndroidVibrator, "vibrate", {pattern, int32_t{repeat}});
         return;
     }
-    PlayEffect(bridge.CallStatic(EffectClass(), "createWaveform", {pattern, int32_t{repeat}}));
+    PlayEffect(Bridge().CallStatic(EffectClass(), "createWaveform", effectArguments));
 }
 
 void HapticFeedbackGenerator::AndroidCancelVibrations() {

@@ -21,7 +21,8 @@ public:
     /// Reads the API level from the operating-system description (see ParseSdkVersion).
     static void InitHapticFeedbackGenerator();
 
-    static void AndroidVibrate(const std::vector<int64_t>& pattern, const std::vector<int>& amplitudes, int repeat);
+    static void AndroidVibrate(const std::vector<int64_t>& pattern, const std::vector<int>& amplitudes,
+                               int repeat);
     static void AndroidVibrate(int64_t milliseconds, int amplitude);
     static void AndroidVibrate(int64_t milliseconds);
     static void AndroidVibrate(const std::vector<int64_t>& pattern, int repeat);
@@ -64,15 +65,23 @@ public:
     static inline std::vector<int> HeavyImpactPatternAmplitude = {0, Amplitude_HeavyImpact};
     static inline std::vector<int64_t> Pattern_Success = {0, Duration_ImpactLight, Duration_ImpactLight,
                                                           Duration_HeavyImpact};
-    static inline std::vector<int> SuccessPatternAmplitude = {0, Amplitude_ImpactLight, 0, Amplitude_HeavyImpact};
+    static inline std::vector<int> SuccessPatternAmplitude = {0, Amplitude_ImpactLight, 0,
+                                                              Amplitude_HeavyImpact};
     static inline std::vector<int64_t> Pattern_Warning = {0, Duration_HeavyImpact, Duration_ImpactLight,
                                                           Duration_MediumImpact};
-    static inline std::vector<int> WarningPatternAmplitude = {0, Amplitude_HeavyImpact, 0, Amplitude_MediumImpact};
-    static inline std::vector<int64_t> Pattern_Failure = {
-        0, Duration_MediumImpact, Duration_ImpactLight, Duration_MediumImpact, Duration_ImpactLight,
-        Duration_HeavyImpact, Duration_ImpactLight, Duration_ImpactLight};
-    static inline std::vector<int> FailurePatternAmplitude = {0, Amplitude_MediumImpact, 0, Amplitude_MediumImpact,
-                                                              0, Amplitude_HeavyImpact,  0, Amplitude_ImpactLight};
+    static inline std::vector<int> WarningPatternAmplitude = {0, Amplitude_HeavyImpact, 0,
+                                                              Amplitude_MediumImpact};
+    static inline std::vector<int64_t> Pattern_Failure = {0,
+                                                          Duration_MediumImpact,
+                                                          Duration_ImpactLight,
+                                                          Duration_MediumImpact,
+                                                          Duration_ImpactLight,
+                                                          Duration_HeavyImpact,
+                                                          Duration_ImpactLight,
+                                                          Duration_ImpactLight};
+    static inline std::vector<int> FailurePatternAmplitude = {
+        0, Amplitude_MediumImpact, 0, Amplitude_MediumImpact,
+        0, Amplitude_HeavyImpact,  0, Amplitude_ImpactLight};
     static inline Engine::JavaObject PlayerClass;
     static inline Engine::JavaObject CurrentActivity;
     static inline Engine::JavaObject AndroidVibrator;
@@ -91,6 +100,10 @@ private:
     static bool EffectsAvailable() { return _sdkVersion > kFirstEffectLevel - 1; }
     /// The android.os.VibrationEffect class, found on first need.
     static Engine::JavaObject EffectClass();
+    /// A waveform: built as an effect with `effectArguments` from level 26, else the legacy
+    /// vibrate(long[],int).
+    static void PlayWaveform(const std::vector<int64_t>& pattern, int repeat,
+                             const std::vector<Engine::JavaValue>& effectArguments);
     /// Keeps `effect` as the last one built (letting the one before go) and plays it.
     static void PlayEffect(const Engine::JavaValue& effect);
     static inline bool setUp_ = false;

@@ -30,7 +30,8 @@ namespace {
 
 void HapticIfAllowed(HapticFeedback::FeedbackType type) {
     ProfileManager* profile = ProfileManager::Instance();
-    if (profile && profile->IsVibrationEnabled()) HapticFeedback::HapticFeedbackGenerator::Haptic(type, false);
+    if (profile && profile->IsVibrationEnabled())
+        HapticFeedback::HapticFeedbackGenerator::Haptic(type, false);
 }
 
 }  // namespace

@@ -100,8 +100,10 @@ void Block::Clear() {
     if (background) ZVTweenExtentions::SetAlpha(background, 1, 0.35f)->SetDelay(0.3f);
     if (blockImage) {
         Engine::Ref<Engine::Image> piece = blockImage;
-        ZVTweenExtentions::SetAlpha(blockImage.Get(), 0.5f, 0.3f)->OnComplete([piece] {
+        Engine::Ref<Block> self(this);
+        ZVTweenExtentions::SetAlpha(blockImage.Get(), 0.5f, 0.3f)->OnComplete([piece, self] {
             if (piece) piece->SetEnabled(false);
+            if (self) self->OnClearFaded();
         });
     }
 

@@ -63,12 +63,16 @@ public:
 
     void Awake() override;
 
+protected:
+    /// The clearing animation's piece has faded out.
+    virtual void OnClearFaded() {}
+    Engine::Image* Background() const;
+
 private:
     void SetAvailable(bool available);
     /// A piece landing on a cell whose clearing animation still runs must not be shrunk, turned, faded
     /// and emptied by that animation's end.
     void StopPieceAnimation();
-    Engine::Image* Background() const;
 };
 
 }  // namespace Tilvane

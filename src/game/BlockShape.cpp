@@ -32,11 +32,6 @@ bool Contains(const std::vector<T>& list, const T& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-const GameModeSettings* ModeSettings() {
-    GamePlayUI* ui = GamePlayUI::Instance();
-    return ui ? &ui->currentModeSettings : nullptr;
-}
-
 Engine::Vector3 PointerWorld(const Engine::PointerEventData& eventData) {
     Engine::Camera* camera = Engine::Camera::Main();
     return camera ? camera->ScreenToWorldPoint(eventData.position) : Engine::Vector3(eventData.position);
@@ -46,18 +41,18 @@ Engine::Vector3 PointerWorld(const Engine::PointerEventData& eventData) {
 
 void BlockShape::Awake() {
     thisTransform = GetTransform();
-    if (const GameModeSettings* mode = ModeSettings()) dragOffset = mode->shapeDragPositionOffset;
+    if (const GameModeSettings* mode = Context().mode) dragOffset = mode->shapeDragPositionOffset;
 }
 
 void BlockShape::Start() { PrepareBlockShape(); }
 
 float BlockShape::GetStartPointX(float blockSize, int count) const {
-    const GameModeSettings* mode = ModeSettings();
+    const GameModeSettings* mode = Context().mode;
     return -BoardGenerator::StartPoint(blockSize, count, mode ? mode->blockSpace : 0.0f);
 }
 
 float BlockShape::GetStartPointY(float blockSize, int count) const {
-    const GameModeSettings* mode = ModeSettings();
+    const GameModeSettings* mode = Context().mode;
     return BoardGenerator::StartPoint(blockSize, count, mode ? mode->blockSpace : 0.0f);
 }
 
@@ -70,7 +65,7 @@ void BlockShape::PrepareBlockShape() {
     ThemeManager* theme = ThemeManager::Instance();
     thisBlockSprite = theme ? theme->GetBlockSpriteWithTag(spriteTag) : nullptr;
 
-    const GameModeSettings* mode = ModeSettings();
+    const GameModeSettings* mode = Context().mode;
     const float s = mode ? mode->blockSize : 100.0f;
     const float g = mode ? mode->blockSpace : 0.0f;
     const float p = s + g;
@@ -79,7 +74,8 @@ void BlockShape::PrepareBlockShape() {
     const float z = GetTransform()->LocalEulerAngles().z;
     const Engine::Vector3 upright{0, 0, 360.0f - z};
 
-    // The root is what receives touches; it covers the grid with a margin so that small shapes stay easy to press.
+    // The root is what receives touches; it covers the grid with a margin so that small shapes stay easy to
+    // press.
     if (Engine::RectTransform* root = GetSceneObject()->GetRectTransform()) {
         float width = static_cast<float>(columnSize) * p - g + s;
         float height = static_cast<float>(rowSize) * p - g + s;
@@ -122,7 +118,7 @@ void BlockShape::OnPointerDown(const Engine::PointerEventData& eventData) {
         turnTarget_.reset();
     }
     const Engine::Vector3 w = PointerWorld(eventData);
-    const GameModeSettings* mode = ModeSettings();
+    const GameModeSettings* mode = Context().mode;
     if (!(mode && mode->allowRotation)) {
         if (auto* feedback = UIFeedback::Instance()) feedback->PlayBlockShapePickEffect();
         ZVTweenExtentions::LocalScale(GetTransform(), Engine::Vector3::One(), 0.05f);
@@ -160,13 +156,13 @@ void BlockShape::OnPointerUp(const Engine::PointerEventData& /*eventData*/) {
     const bool dragged = std::exchange(dragged_, false);
     if (dragged && TryPlacingShape()) {
         if (auto* feedback = UIFeedback::Instance()) feedback->PlayBlockShapePlaceEffect();
-        if (GamePlayUI* ui = GamePlayUI::Instance()) ui->OnShapePlaced();
+        NotifyPlaced();
         Engine::SceneObject* object = GetSceneObject();
         object->SetParent(nullptr, true);
         object->GetScene()->Destroy(object);
         return;
     }
-    const GameModeSettings* mode = ModeSettings();
+    const GameModeSettings* mode = Context().mode;
     if (mode && mode->allowRotation) {
         CheckForShapeRotation();
     } else {
@@ -189,7 +185,7 @@ bool BlockShape::FindCoveredCells(std::vector<Block*>& cells) {
         Block* b = GetHittingBlock(t.Get());
         if (!b || Contains(cells, b)) {
             StopHighlight();
-            if (GamePlay* gamePlay = GamePlay::Instance()) gamePlay->StopHighlight();
+            if (BoardRules* gamePlay = Context().rules) gamePlay->StopHighlight();
             return false;
         }
         cells.push_back(b);
@@ -198,7 +194,7 @@ bool BlockShape::FindCoveredCells(std::vector<Block*>& cells) {
 }
 
 bool BlockShape::CheckCanPlaceShape() {
-    GamePlay* gamePlay = GamePlay::Instance();
+    BoardRules* gamePlay = Context().rules;
     if (activeBlocks.empty() || !gamePlay) return false;
     std::vector<Block*> cells;
     std::vector<int> rows, columns;
@@ -228,7 +224,7 @@ bool BlockShape::CheckCanPlaceShape() {
 }
 
 bool BlockShape::TryPlacingShape() {
-    GamePlay* gamePlay = GamePlay::Instance();
+    BoardRules* gamePlay = Context().rules;
     if (activeBlocks.empty() || !gamePlay) return false;
     std::vector<Block*> cells;
     if (!FindCoveredCells(cells)) return false;
@@ -252,13 +248,22 @@ bool BlockShape::TryPlacingShape() {
     if (!columns.empty()) gamePlay->ClearColumns(columns);
 
     const int lines = static_cast<int>(rows.size() + columns.size());
-    GamePlayUI* ui = GamePlayUI::Instance();
-    if (ui && ui->scoreManager) ui->scoreManager->AddScore(lines, static_cast<int>(activeBlocks.size()));
+    ScoreMove(lines, static_cast<int>(activeBlocks.size()));
     if (lines > 0)
         if (auto* audio = AudioController::Instance()) audio->PlayLineBreakSound(lines);
-    if (ui && ui->currentGameMode == GameMode::Timed && ui->timeModeProgresssBar)
-        ui->timeModeProgresssBar->AddTime(ui->timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
     return true;
+}
+
+void BlockShape::ScoreMove(int lines, int cells) {
+    GamePlayUI* ui = GamePlayUI::Instance();
+    if (!ui) return;
+    if (ui->scoreManager) ui->scoreManager->AddScore(lines, cells);
+    if (ui->currentGameMode == GameMode::Timed && ui->timeModeProgresssBar)
+        ui->timeModeProgresssBar->AddTime(ui->timeModeAddSecondsOnLineBreak() * static_cast<float>(lines));
+}
+
+void BlockShape::NotifyPlaced() {
+    if (GamePlayUI* ui = GamePlayUI::Instance()) ui->OnShapePlaced();
 }
 
 void BlockShape::StopHighlight() {
@@ -297,13 +302,13 @@ void BlockShape::CancelDrag() {
     shouldDrag = false;
     dragged_ = false;
     StopHighlight();
-    if (GamePlay* gamePlay = GamePlay::Instance()) gamePlay->StopHighlight();
+    if (BoardRules* gamePlay = Context().rules) gamePlay->StopHighlight();
     ZVTweenExtentions::StopAll(GetSceneObject());
     ResetShape();
 }
 
 void BlockShape::ResetShape() {
-    const GameModeSettings* mode = ModeSettings();
+    const GameModeSettings* mode = Context().mode;
     const float k = mode ? mode->shapeInactiveSize : 0.5f;
     ZVTweenExtentions::LocalPosition(GetTransform(), {0, 0, 0}, 0.25f);
     ZVTweenExtentions::LocalScale(GetTransform(), Engine::Vector3::One() * k, 0.25f);

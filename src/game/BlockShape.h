@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEvents.h"
 #include "src/game/Block.h"
+#include "src/game/PlayContext.h"
 
 namespace Engine {
 class RectTransform;
@@ -20,9 +21,9 @@ namespace Tilvane {
 class Block;
 
 /// One piece the player moves: a small grid of cells of which the active children form the shape. Pressed in
-/// the tray it grows to board size, follows the finger with a preview of the cells and lines it would fill, and
-/// on release either fills free cells (clearing full lines, scoring) or returns to its slot; where the mode
-/// allows it a quick tap turns it a quarter turn clockwise.
+/// the tray it grows to board size, follows the finger with a preview of the cells and lines it would fill,
+/// and on release either fills free cells (clearing full lines, scoring) or returns to its slot; where the
+/// mode allows it a quick tap turns it a quarter turn clockwise.
 class BlockShape : public Engine::Component,
                    public Engine::IPointerDownHandler,
                    public Engine::IPointerUpHandler,
@@ -31,6 +32,8 @@ class BlockShape : public Engine::Component,
 public:
     ENGINE_COMPONENT_CLONE(BlockShape)
 
+    /// The game this shape belongs to: its mode's settings and board rules.
+    virtual PlayContext Context() const { return PlayContext::Game(); }
     /// Lays the cells out at the board's cell size, upright whatever the spawn rotation.
     void PrepareBlockShape();
     float GetStartPointX(float blockSize, int rowSize) const;
@@ -74,6 +77,12 @@ public:
 
     void Awake() override;
     void Start() override;
+
+protected:
+    /// What a drop that filled `cells` cells and completed `lines` lines earns: score, and time in Timed.
+    virtual void ScoreMove(int lines, int cells);
+    /// Tells the game that the shape has been placed.
+    virtual void NotifyPlaced();
 
 private:
     void FollowPointer(const Engine::PointerEventData& eventData);

@@ -8,19 +8,18 @@
 #include "engine/ui/Image.h"
 #include "src/game/Block.h"
 #include "src/game/BlockShape.h"
-#include "src/game/GamePlay.h"
-#include "src/game/GamePlayUI.h"
+#include "src/game/BoardRules.h"
 
 namespace Tilvane {
 
-static bool RotationAllowed() {
-    GamePlayUI* ui = GamePlayUI::Instance();
-    return ui && ui->currentModeSettings.allowRotation;
+bool BlockShapePlacementChecker::RotationAllowed() const {
+    const GameModeSettings* mode = Context().mode;
+    return mode && mode->allowRotation;
 }
 
 bool BlockShapePlacementChecker::CheckShapeCanbePlaced(BlockShape* blockShape) {
     if (!blockShape) return false;
-    GamePlay* gamePlay = GamePlay::Instance();
+    BoardRules* gamePlay = Context().rules;
     if (gamePlay)
         if (std::optional<bool> fits = grid_.CanPlace(*blockShape, *GetTransform(), *gamePlay, RotationAllowed()))
             return *fits;
@@ -28,8 +27,8 @@ bool BlockShapePlacementChecker::CheckShapeCanbePlaced(BlockShape* blockShape) {
 }
 
 void BlockShapePlacementChecker::PrepareShape(const BlockShape* blockShape) {
-    if (GamePlay* gamePlay = GamePlay::Instance(); gamePlay && blockShape)
-        grid_.Prepare(*blockShape, *GetTransform(), *gamePlay, RotationAllowed());
+    if (BoardRules* rules = Context().rules; rules && blockShape)
+        grid_.Prepare(*blockShape, *GetTransform(), *rules, RotationAllowed());
 }
 
 bool BlockShapePlacementChecker::CheckShapeCanbePlacedByPointQuery(BlockShape* blockShape) {
@@ -64,7 +63,7 @@ bool BlockShapePlacementChecker::CheckShapeCanbePlacedByPointQuery(BlockShape* b
 }
 
 bool BlockShapePlacementChecker::ScanBoard() {
-    GamePlay* gamePlay = GamePlay::Instance();
+    BoardRules* gamePlay = Context().rules;
     if (!gamePlay) return false;
     for (auto& row : gamePlay->allRows)
         for (auto& cell : row)

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "src/game/GridFitCheck.h"
+#include "src/game/PlayContext.h"
 
 namespace Engine {
 class Transform;
@@ -24,6 +25,8 @@ class BlockShapePlacementChecker : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(BlockShapePlacementChecker)
 
+    /// The game whose board is probed: its mode's settings and board rules.
+    virtual PlayContext Context() const { return PlayContext::Game(); }
     bool CheckShapeCanbePlaced(BlockShape* blockShape);
     /// Readies the fit test for a shape just made, so that its checks find its orientations worked out.
     void PrepareShape(const BlockShape* blockShape);
@@ -37,6 +40,7 @@ public:
     Engine::Ref<Engine::Transform> shapeClone;
 
 private:
+    bool RotationAllowed() const;
     bool ScanBoard();
     GridFitCheck grid_;
 };

@@ -19,8 +19,8 @@ namespace Tilvane {
 
 using UITween::ZVTweenExtentions;
 
-static const char* const kUpdate = "UpdateShapeContainers";
-static const char* const kCheck = "CheckAllShapesCanbePlaced";
+static const char* const kUpdate = BlockShapesController::kUpdateShapeContainers;
+static const char* const kCheck = BlockShapesController::kCheckAllShapesCanbePlaced;
 
 BlockShapesController::BlockShapesController() {
     RegisterOperation(kUpdate, &BlockShapesController::UpdateShapeContainers);
@@ -38,9 +38,8 @@ void BlockShapesController::OnEnable() {
 void BlockShapesController::OnDisable() { shapePlaced_.Reset(); }
 
 void BlockShapesController::PrepareShapeContainer(const ProgressData* progressData) {
-    GamePlayUI* ui = GamePlayUI::Instance();
-    const float k = ui ? ui->currentModeSettings.shapeInactiveSize : 0.5f;
-    shapeInactiveScale = Engine::Vector3::One() * k;
+    const GameModeSettings* mode = Context().mode;
+    shapeInactiveScale = Engine::Vector3::One() * (mode ? mode->shapeInactiveSize : 0.5f);
     PrepareShapePool();
     PrepareUpcomingShapes();
     if (!progressData) {
@@ -110,10 +109,11 @@ BlockShape* BlockShapesController::GetBlockShape(const BlockShapeInfo& info, flo
     return info.blockShape ? CreateShape(*info.blockShape, rotation) : nullptr;
 }
 
-void BlockShapesController::PutInContainer(ShapeContainer* slot, BlockShape* shape, float startX, float duration,
-                                           float delay) {
+void BlockShapesController::PutInContainer(ShapeContainer* slot, BlockShape* shape, float startX,
+                                           float duration, float delay) {
     Engine::SceneObject* object = shape->GetSceneObject();
-    object->SetParent(slot->blockParent ? slot->blockParent->GetSceneObject() : slot->GetSceneObject(), false);
+    object->SetParent(slot->blockParent ? slot->blockParent->GetSceneObject() : slot->GetSceneObject(),
+                      false);
     slot->blockShape = shape;
     Engine::Transform* t = object->GetTransform();
     t->SetLocalScale(shapeInactiveScale);
@@ -133,7 +133,8 @@ void BlockShapesController::FillShapeInContainer(ShapeContainer* shapeContainer)
 void BlockShapesController::FillShapeInContainer(ShapeContainer* shapeContainer, const BlockShapeInfo* info,
                                                  float rotation) {
     if (!shapeContainer || !shapeContainer->IsEmpty() || !info) return;
-    if (BlockShape* shape = GetBlockShape(*info, rotation)) PutInContainer(shapeContainer, shape, 1500, 0.5f, 0.3f);
+    if (BlockShape* shape = GetBlockShape(*info, rotation))
+        PutInContainer(shapeContainer, shape, 1500, 0.5f, 0.3f);
 }
 
 void BlockShapesController::FillAllShapeContainers() {
@@ -183,10 +184,10 @@ void BlockShapesController::GamePlayUI_OnShapePlacedEvent() {
 }
 
 void BlockShapesController::UpdateShapeContainers() {
-    GamePlayUI* ui = GamePlayUI::Instance();
+    const GameModeSettings* mode = Context().mode;
     if (IsAllShapeContainerEmpty())
         FillAllShapeContainers();
-    else if (ui && ui->currentModeSettings.alwaysKeepFilled)
+    else if (mode && mode->alwaysKeepFilled)
         ReorderShapeContainer();
     Invoke(kCheck, 0.5);
 }
@@ -203,7 +204,8 @@ void BlockShapesController::ReorderShapeContainer() {
         if (gap < 0) continue;
         ShapeContainer* target = allShapeContainers[static_cast<size_t>(gap)].Get();
         BlockShape* shape = slot->HeldShape();
-        Engine::SceneObject* parent = target->blockParent ? target->blockParent->GetSceneObject() : target->GetSceneObject();
+        Engine::SceneObject* parent =
+            target->blockParent ? target->blockParent->GetSceneObject() : target->GetSceneObject();
         shape->GetSceneObject()->SetParent(parent, true);
         target->blockShape = shape;
         slot->blockShape = nullptr;
@@ -228,7 +230,8 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
     for (auto& slot : allShapeContainers) {
         BlockShape* shape = slot ? slot->HeldShape() : nullptr;
         if (!shape) continue;
-        const bool fits = blockShapePlacementChecker && blockShapePlacementChecker->CheckShapeCanbePlaced(shape);
+        const bool fits =
+            blockShapePlacementChecker && blockShapePlacementChecker->CheckShapeCanbePlaced(shape);
         if (auto* group = shape->GetComponent<Engine::CanvasGroup>()) group->SetAlpha(fits ? 1.0f : 0.5f);
         any = any || fits;
     }
@@ -239,7 +242,10 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
     // Quick drops can bring an earlier placement's check due while a later one's refill is still pending,
     // with the tray empty; that refill schedules its own check, so this one has nothing to judge.
     if (IsInvoking(kUpdate)) return;
-    if (CheckBlockShapeCanPlaced()) return;
+    if (!CheckBlockShapeCanPlaced()) OnNoShapeFits();
+}
+
+void BlockShapesController::OnNoShapeFits() {
     if (GamePlayUI* ui = GamePlayUI::Instance()) ui->TryRescueGame(GameOverReason::GRID_FILLED);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "src/game/BlockShapeInfo.h"
 #include "src/game/BlockShapePlacementChecker.h"
+#include "src/game/PlayContext.h"
 #include "src/game/ShapeContainer.h"
 #include "src/game/ShapeInfo.h"
 
@@ -22,20 +23,23 @@ class ShapeContainer;
 struct ProgressData;
 
 /// The tray: which shapes appear (a shuffled bag over a weighted pool), filling and refilling the slots,
-/// restoring and reporting them for saved games, dimming shapes that fit nowhere and ending the game when none
-/// fits; in the bomb mode it also paces the bombs by counting placements.
+/// restoring and reporting them for saved games, dimming shapes that fit nowhere and ending the game when
+/// none fits; in the bomb mode it also paces the bombs by counting placements.
 class BlockShapesController : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(BlockShapesController)
     BlockShapesController();
 
+    /// The game this tray belongs to: its mode's settings and board rules.
+    virtual PlayContext Context() const { return PlayContext::Game(); }
+
     /// Prepares the tray for a game starting now; `progressData` is the saved game, or null.
     void PrepareShapeContainer(const ProgressData* progressData);
     void PrepareShapeContainer() { PrepareShapeContainer(nullptr); }
-    void PrepareShapePool();
-    void PrepareUpcomingShapes();
+    virtual void PrepareShapePool();
+    virtual void PrepareUpcomingShapes();
     /// The next shape of the bag, newly created with a random quarter turn; null when the pool is empty.
-    BlockShape* GetBlockShape();
+    virtual BlockShape* GetBlockShape();
     /// A new shape of that entry's template turned to `rotation` degrees; the bag is not touched.
     BlockShape* GetBlockShape(const BlockShapeInfo& info, float rotation);
     void FillAllShapeContainers();
@@ -53,6 +57,8 @@ public:
     bool CheckBlockShapeCanPlaced();
     /// Ends the game when no held shape fits.
     void CheckAllShapesCanbePlaced();
+    /// What the tray does when no held shape fits anywhere: the game ends.
+    virtual void OnNoShapeFits();
     std::vector<ShapeInfo> GetCurrentShapesInfo() const;
     /// Sends every shape a finger holds back to its slot, its preview ended.
     void ReturnHeldShapes();
@@ -60,7 +66,7 @@ public:
     /// Empties the tray, forgets pool and bag, cancels the pending refill and fit check, and counts from 0.
     void ResetGame();
     /// Handler of a placement: schedules the refill, counts, and paces the bombs.
-    void GamePlayUI_OnShapePlacedEvent();
+    virtual void GamePlayUI_OnShapePlacedEvent();
 
     std::vector<Engine::Ref<ShapeContainer>> allShapeContainers;
     Engine::Ref<BlockShapePlacementChecker> blockShapePlacementChecker;
@@ -70,6 +76,8 @@ public:
     bool hasInitialized = false;
     int totalShapesPlaced = 0;
 
+    static constexpr const char* kUpdateShapeContainers = "UpdateShapeContainers";
+    static constexpr const char* kCheckAllShapesCanbePlaced = "CheckAllShapesCanbePlaced";
     /// Stored once the bomb tip has been shown.
     static constexpr const char* kBombTipKey = "bombTip";
 
@@ -77,11 +85,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    /// A new shape from `shapeTemplate` turned to `rotation` degrees, laid out for the board.
+    BlockShape* CreateShape(const Engine::SceneObject& shapeTemplate, float rotation);
+    /// The subscription to the placements of the game this tray belongs to.
+    Engine::Subscription shapePlaced_;
+
 private:
     void AddToPool(const std::vector<BlockShapeInfo>& list, bool advanced);
-    BlockShape* CreateShape(const Engine::SceneObject& shapeTemplate, float rotation);
     void PutInContainer(ShapeContainer* slot, BlockShape* shape, float startX, float duration, float delay);
-    Engine::Subscription shapePlaced_;
 };
 
 }  // namespace Tilvane

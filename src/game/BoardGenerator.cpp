@@ -9,8 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "src/game/Block.h"
-#include "src/game/GamePlay.h"
-#include "src/game/GamePlayUI.h"
+#include "src/game/BoardRules.h"
 #include "src/game/ProgressData.h"
 #include "src/themes/ThemeManager.h"
 #include "src/ui/UIExtentions.h"
@@ -40,11 +39,6 @@ bool ParseBoolean(const std::string& text) {
     return word == "true";
 }
 
-float BlockSpace() {
-    GamePlayUI* ui = GamePlayUI::Instance();
-    return ui ? ui->currentModeSettings.blockSpace : 0.0f;
-}
-
 }  // namespace
 
 float BoardGenerator::StartPoint(float blockSize, int count, float blockSpace) {
@@ -53,11 +47,13 @@ float BoardGenerator::StartPoint(float blockSize, int count, float blockSpace) {
 }
 
 float BoardGenerator::GetStartPointX(float blockSize, int rowSize) const {
-    return -StartPoint(blockSize, rowSize, BlockSpace());
+    const GameModeSettings* mode = Context().mode;
+    return -StartPoint(blockSize, rowSize, mode ? mode->blockSpace : 0.0f);
 }
 
 float BoardGenerator::GetStartPointY(float blockSize, int columnSize) const {
-    return StartPoint(blockSize, columnSize, BlockSpace());
+    const GameModeSettings* mode = Context().mode;
+    return StartPoint(blockSize, columnSize, mode ? mode->blockSpace : 0.0f);
 }
 
 Engine::RectTransform* BoardGenerator::GetBlockInsideGrid() {
@@ -68,12 +64,12 @@ Engine::RectTransform* BoardGenerator::GetBlockInsideGrid() {
 }
 
 void BoardGenerator::GenerateBoard(const ProgressData* progressData) {
-    GamePlayUI* ui = GamePlayUI::Instance();
-    GamePlay* gamePlay = GamePlay::Instance();
-    if (!ui || !gamePlay || !blockTemplate || !blockRoot) return;
-    const int n = static_cast<int>(ui->currentModeSettings.boardSize);
-    const float s = ui->currentModeSettings.blockSize;
-    const float p = s + ui->currentModeSettings.blockSpace;
+    const PlayContext context = Context();
+    BoardRules* gamePlay = context.rules;
+    if (!context.mode || !gamePlay || !blockTemplate || !blockRoot) return;
+    const int n = static_cast<int>(context.mode->boardSize);
+    const float s = context.mode->blockSize;
+    const float p = s + context.mode->blockSpace;
     const float x0 = GetStartPointX(s, n);
     const float y0 = GetStartPointY(s, n);
 
@@ -87,7 +83,7 @@ void BoardGenerator::GenerateBoard(const ProgressData* progressData) {
 
     float y = y0;
     for (int r = 0; r < n; ++r) {
-        GamePlay::Line row;
+        BoardRules::Line row;
         row.reserve(static_cast<size_t>(n));
         float x = x0;
         for (int c = 0; c < n; ++c) {

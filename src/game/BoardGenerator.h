@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "src/game/PlayContext.h"
 
 namespace Engine {
 class RectTransform;
@@ -21,6 +22,8 @@ class BoardGenerator : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(BoardGenerator)
 
+    /// The game this board belongs to: its mode's settings and board rules.
+    virtual PlayContext Context() const { return PlayContext::Game(); }
     /// Builds the board of the current mode; `progressData` is the saved game, or null for a new one.
     void GenerateBoard(const ProgressData* progressData);
     /// x of the centre of the left column: −(W/2 − s/2), W = n·s + (n − 1)·g with g of the current mode.

@@ -19,7 +19,9 @@ void Bomb::OnEnable() {
 
 void Bomb::OnDisable() { shapePlaced_.Reset(); }
 
-std::string Bomb::CounterText(int remainCounter) { return std::to_string(remainCounter > 0 ? remainCounter : 0); }
+std::string Bomb::CounterText(int remainCounter) {
+    return std::to_string(remainCounter > 0 ? remainCounter : 0);
+}
 
 void Bomb::SetCounter(int remainCounter) {
     remainingCounter = remainCounter;

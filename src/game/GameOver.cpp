@@ -9,6 +9,7 @@
 #include "src/game/InGameMessage.h"
 #include "src/game/InputManager.h"
 #include "src/game/NumberFormat.h"
+#include "src/localization/LocalizationExtentions.h"
 #include "src/profile/CurrencyManager.h"
 #include "src/profile/ProfileManager.h"
 #include "src/ui/PressGuard.h"
@@ -43,7 +44,9 @@ void GameOver::TryShowingInterstitial() { GameAds::TryShowInterstitialAtGameOver
 
 void GameOver::SetGameData(GameOverReason reason, int score, int _totalLinesCompleted, GameMode gameMode) {
     gameMode_ = gameMode;
-    if (txtGameOveTitle) txtGameOveTitle->SetText(InGameMessage::GetRescueReason(reason));
+    // Another value leaves the title as it is.
+    if (const char* tag = InGameMessage::KnownReasonTag(reason))
+        Localization::LocalizationExtentions::SetTextWithTag(txtGameOveTitle.Get(), tag);
     totalLinesCompleted = _totalLinesCompleted;
     if (txtScore) txtScore->SetText(NumberFormat::N0(score));
     ProfileManager* profile = ProfileManager::Instance();

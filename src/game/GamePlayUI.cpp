@@ -4,18 +4,17 @@
 #include "src/feedback/UIFeedback.h"
 #include "src/game/BlockShapesController.h"
 #include "src/game/BoardGenerator.h"
+#include "src/game/GameOver.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlaySettingsLoader.h"
-#include "src/game/GameOver.h"
 #include "src/game/GameProgressTracker.h"
 #include "src/game/InGameMessage.h"
-#include "src/game/RescueGame.h"
-#include "src/ui/UIController.h"
-#include "src/ui/UIExtentions.h"
 #include "src/game/InputManager.h"
+#include "src/game/RescueGame.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/TimeModeProgresssBar.h"
 #include "src/ui/UIController.h"
+#include "src/ui/UIExtentions.h"
 
 namespace Tilvane {
 
@@ -32,27 +31,39 @@ void GamePlayUI::OnAwake() {
     settingsError = loaded.error;
 }
 
-const GamePlaySettings& GamePlayUI::Settings() const { return gamePlaySettings ? *gamePlaySettings : kDefaultSettings; }
+const GamePlaySettings& GamePlayUI::Settings() const {
+    return gamePlaySettings ? *gamePlaySettings : kDefaultSettings;
+}
 
 const GameModeSettings& GamePlayUI::GetCurrentModeSettings() const {
     const GamePlaySettings& s = Settings();
     switch (currentGameMode) {
-        case GameMode::Timed: return s.timeModeSettings;
-        case GameMode::Blast: return s.blastModeSettings;
-        case GameMode::Advance: return s.advancedModeSettings;
-        default: return s.classicModeSettings;
+        case GameMode::Timed:
+            return s.timeModeSettings;
+        case GameMode::Blast:
+            return s.blastModeSettings;
+        case GameMode::Advance:
+            return s.advancedModeSettings;
+        default:
+            return s.classicModeSettings;
     }
 }
 
-std::vector<BlockShapeInfo> GamePlayUI::GetStandardBlockShapesInfo() const { return Settings().standardBlockShapesInfo; }
-std::vector<BlockShapeInfo> GamePlayUI::GetAdvancedBlockShapesInfo() const { return Settings().advancedBlockShapesInfo; }
+std::vector<BlockShapeInfo> GamePlayUI::GetStandardBlockShapesInfo() const {
+    return Settings().standardBlockShapesInfo;
+}
+std::vector<BlockShapeInfo> GamePlayUI::GetAdvancedBlockShapesInfo() const {
+    return Settings().advancedBlockShapesInfo;
+}
 
 bool GamePlayUI::StartGamePlay(GameMode gameMode) {
-    if (!gamePlaySettings || !gamePlay || !gamePlay->boardGenerator || !gamePlay->blockShapeController) return false;
+    if (!gamePlaySettings || !gamePlay || !gamePlay->boardGenerator || !gamePlay->blockShapeController)
+        return false;
     currentGameMode = gameMode;
     currentModeSettings = GetCurrentModeSettings();
     if (GameProgressTracker* tracker = GameProgressTracker::Instance())
-        if (std::optional<ProgressData> saved = tracker->GetRestorableGameProgress(gameMode)) progressData = saved;
+        if (std::optional<ProgressData> saved = tracker->GetRestorableGameProgress(gameMode))
+            progressData = saved;
 
     if (Engine::SceneObject* board = gamePlay->GetSceneObject(); !board->ActiveSelf()) board->SetActive(true);
     const ProgressData* saved = progressData ? &*progressData : nullptr;
@@ -63,7 +74,8 @@ bool GamePlayUI::StartGamePlay(GameMode gameMode) {
         Engine::SceneObject* clock = timeModeProgresssBar->GetSceneObject();
         if (currentGameMode == GameMode::Timed) {
             if (!clock->ActiveSelf()) clock->SetActive(true);
-            timeModeProgresssBar->SetTimer(saved ? static_cast<float>(saved->remainingTimer) : timeModeInitialTimer());
+            timeModeProgresssBar->SetTimer(saved ? static_cast<float>(saved->remainingTimer)
+                                                 : timeModeInitialTimer());
             timeModeProgresssBar->StartTimer();
         } else {
             // The tick is a delayed call, which would go on while hidden.
@@ -149,8 +161,8 @@ void GamePlayUI::OnGameOver() {
     }
     // Opened first: filling the window may close the gate again for a while (the review question).
     OpenInputForWindow();
-    gameOver->SetGameData(currentGameOverReason, scoreManager ? scoreManager->GetScore() : 0, totalLinesCompleted,
-                          currentGameMode);
+    gameOver->SetGameData(currentGameOverReason, scoreManager ? scoreManager->GetScore() : 0,
+                          totalLinesCompleted, currentGameMode);
     UIExtentions::Activate(screen, true);
 }
 
@@ -202,7 +214,8 @@ void GamePlayUI::ResetGame() {
     if (timeModeProgresssBar) timeModeProgresssBar->StopTimer();
     StopRoutine(kGameOverRoutine);
     if (UIController* ui = UIController::Instance(); ui && ui->rescueGameScreen)
-        if (RescueGame* rescue = ui->rescueGameScreen->GetComponent<RescueGame>()) rescue->CancelPendingRescue();
+        if (RescueGame* rescue = ui->rescueGameScreen->GetComponent<RescueGame>())
+            rescue->CancelPendingRescue();
     gameEnding_ = false;
     OpenInputForWindow();
     hasGame_ = false;

@@ -8,13 +8,13 @@
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "src/game/GameMode.h"
+#include "src/game/GameOverReason.h"
 #include "src/game/GamePlay.h"
+#include "src/game/GamePlaySettings.h"
+#include "src/game/InGameMessage.h"
+#include "src/game/ProgressData.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/TimeModeProgresssBar.h"
-#include "src/game/GameOverReason.h"
-#include "src/game/InGameMessage.h"
-#include "src/game/GamePlaySettings.h"
-#include "src/game/ProgressData.h"
 #include "src/utils/Singleton.h"
 
 namespace Tilvane {
@@ -45,8 +45,8 @@ public:
     /// game is reset, and the first reason is kept.
     void TryRescueGame(GameOverReason reason);
     bool CanRescueGame() const;
-    /// Applies the rescue for the ending's reason and resumes the game: no second rescue, saved 2 s later, the
-    /// tray refilled as after a placement.
+    /// Applies the rescue for the ending's reason and resumes the game: no second rescue, saved 2 s later,
+    /// the tray refilled as after a placement.
     void OnRescueSuccessful();
     void OnRescueCancelled() { OnGameOver(); }
     /// Raises `OnGameOverEvent` and shows the game-over window, filled; without that window the final board
@@ -72,7 +72,9 @@ public:
     int singleLineBreakScore() const { return Settings().singleLineBreakScore; }
     int multiLineScoreMultiplier() const { return Settings().multiLineScoreMultiplier; }
     float timeModeInitialTimer() const { return static_cast<float>(Settings().initialTime); }
-    float timeModeAddSecondsOnLineBreak() const { return static_cast<float>(Settings().addSecondsOnLineBreak); }
+    float timeModeAddSecondsOnLineBreak() const {
+        return static_cast<float>(Settings().addSecondsOnLineBreak);
+    }
     int blastModeCounter() const { return Settings().blastModeCounter; }
     int addBombAfterMoves() const { return Settings().addBombAfterMoves; }
     bool rewardOnGameOver() const { return Settings().rewardOnGameOver; }

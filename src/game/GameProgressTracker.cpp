@@ -16,7 +16,8 @@ GameProgressTracker::GameProgressTracker() {
 }
 
 void GameProgressTracker::OnEnable() {
-    gameStarted_ = GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) { currentProgressData.emplace(); });
+    gameStarted_ =
+        GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) { currentProgressData.emplace(); });
     shapePlaced_ = GamePlayUI::OnShapePlacedEvent.Subscribe([this] { GamePlayUI_OnShapePlacedEvent(); });
     gameOver_ = GamePlayUI::OnGameOverEvent.Subscribe([this](GameMode) { ClearProgressData(); });
     gamePaused_ = GamePlayUI::OnGamePausedEvent.Subscribe([this](GameMode, bool paused) {
@@ -56,16 +57,18 @@ std::optional<ProgressData> GameProgressTracker::GetRestorableGameProgress(GameM
     if (!HasGameProgress(gameMode)) return std::nullopt;
     GamePlayUI* ui = GamePlayUI::Instance();
     std::string error;
-    std::optional<ProgressData> data = ProgressDataJson::Read(Engine::PlayerPrefs::GetString(Key(gameMode)), error);
+    std::optional<ProgressData> data =
+        ProgressDataJson::Read(Engine::PlayerPrefs::GetString(Key(gameMode)), error);
     if (data && ui) {
         const std::vector<BlockShapeInfo> standard = ui->GetStandardBlockShapesInfo();
         const std::vector<BlockShapeInfo> advanced = ui->GetAdvancedBlockShapesInfo();
         GamePlay* gamePlay = ui->gamePlay.Get();
-        SavedGameCheck::Board board{static_cast<int>(ui->GetBoardSize()),
-                                    gamePlay && gamePlay->blockShapeController
-                                        ? static_cast<int>(gamePlay->blockShapeController->allShapeContainers.size())
-                                        : 0,
-                                    &standard, &advanced};
+        SavedGameCheck::Board board{
+            static_cast<int>(ui->GetBoardSize()),
+            gamePlay && gamePlay->blockShapeController
+                ? static_cast<int>(gamePlay->blockShapeController->allShapeContainers.size())
+                : 0,
+            &standard, &advanced};
         error = SavedGameCheck::Check(*data, board);
     }
     if (error.empty()) return data;
@@ -75,7 +78,7 @@ std::optional<ProgressData> GameProgressTracker::GetRestorableGameProgress(GameM
     return std::nullopt;
 }
 
-std::string GameProgressTracker::GetRowText(const GamePlay& gamePlay, int rowId) {
+std::string GameProgressTracker::GetRowText(const BoardRules& gamePlay, int rowId) {
     std::string text;
     bool first = true;
     for (const auto& cell : gamePlay.GetEntireRow(rowId)) {
@@ -104,7 +107,8 @@ void GameProgressTracker::SaveProgress() {
         // A bomb whose line is being cleared is already as good as gone.
         data.allBombInfo.clear();
         for (const BombInfo& b : gamePlay->GetAllBombInfo())
-            if (!gamePlay->IsBeingCleared(gamePlay->GetEntireRow(b.rowId)[static_cast<size_t>(b.columnId)].Get()))
+            if (!gamePlay->IsBeingCleared(
+                    gamePlay->GetEntireRow(b.rowId)[static_cast<size_t>(b.columnId)].Get()))
                 data.allBombInfo.push_back(b);
     }
     data.score = ui->scoreManager ? ui->scoreManager->GetScore() : 0;

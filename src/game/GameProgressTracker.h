@@ -39,7 +39,7 @@ public:
 
     /// One row as the saved game writes it: "True-<tag>" for a free cell, "False-<tag>" for a filled or
     /// bomb cell, joined by ','. A cell whose line is being cleared is written free, as it is about to be.
-    static std::string GetRowText(const GamePlay& gamePlay, int rowId);
+    static std::string GetRowText(const BoardRules& gamePlay, int rowId);
     static std::string Key(GameMode gameMode) { return "gameProgress_" + GameModeName(gameMode); }
 
     std::optional<ProgressData> currentProgressData;

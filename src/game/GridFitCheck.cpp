@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "src/game/Block.h"
 #include "src/game/BlockShape.h"
-#include "src/game/GamePlay.h"
+#include "src/game/BoardRules.h"
 
 namespace Tilvane {
 
@@ -28,7 +28,7 @@ void CopyLinear(const Engine::Affine2D& m, float (&out)[4]) {
 }
 }  // namespace
 
-bool GridFitCheck::RefreshLayout(const GamePlay& board) {
+bool GridFitCheck::RefreshLayout(const BoardRules& board) {
     const int n = board.BoardSize();
     const Engine::SceneObject* root = nullptr;
     if (n >= 1 && board.allRows[0].size() > 0 && board.allRows[0][0])
@@ -78,7 +78,7 @@ bool GridFitCheck::Mask::SameCells(const Mask& o) const {
     return true;
 }
 
-bool GridFitCheck::ReadCells(const GamePlay& board) {
+bool GridFitCheck::ReadCells(const BoardRules& board) {
     // Nothing a point query depends on has changed since the last reading.
     if (cellsVersion_ == Engine::Scene::StateVersion() && cellsBoardVersion_ == layout_.version) return true;
     anchorsAreHits_ = true;
@@ -263,12 +263,12 @@ bool GridFitCheck::Fits(const Mask& mask, bool checkAnchor) const {
 }
 
 void GridFitCheck::Prepare(const BlockShape& shape, const Engine::Transform& probeParent,
-                           const GamePlay& board, bool allowRotation) {
+                           const BoardRules& board, bool allowRotation) {
     if (RefreshLayout(board)) MasksOf(shape, probeParent, allowRotation);
 }
 
 std::optional<bool> GridFitCheck::CanPlace(const BlockShape& shape, const Engine::Transform& probeParent,
-                                           const GamePlay& board, bool allowRotation) {
+                                           const BoardRules& board, bool allowRotation) {
     if (!RefreshLayout(board) || !ReadCells(board)) return std::nullopt;
     const ShapeMasks& shapeMasks = MasksOf(shape, probeParent, allowRotation);
     bool undecided = false;

@@ -15,7 +15,7 @@ class Transform;
 namespace Tilvane {
 
 class BlockShape;
-class GamePlay;
+class BoardRules;
 
 /// The fit test of the placement checker computed on the board's grid instead of by point queries. It answers
 /// only when the geometry makes both methods agree: board cells laid out as a regular grid of equal,
@@ -31,9 +31,9 @@ public:
     /// Whether `shape` fits, probed under `probeParent` as the point-query method probes it; nothing when the
     /// geometry is not regular.
     std::optional<bool> CanPlace(const BlockShape& shape, const Engine::Transform& probeParent,
-                                 const GamePlay& board, bool allowRotation);
+                                 const BoardRules& board, bool allowRotation);
     /// Works out the shape's orientations now (when it is made), so that its checks find them ready.
-    void Prepare(const BlockShape& shape, const Engine::Transform& probeParent, const GamePlay& board,
+    void Prepare(const BlockShape& shape, const Engine::Transform& probeParent, const BoardRules& board,
                  bool allowRotation);
 
     /// Largest board the bit rows hold.
@@ -85,8 +85,8 @@ private:
         std::vector<int> distinct;
     };
 
-    bool RefreshLayout(const GamePlay& board);
-    bool ReadCells(const GamePlay& board);
+    bool RefreshLayout(const BoardRules& board);
+    bool ReadCells(const BoardRules& board);
     /// The board's frame seen from the world, worked out again only when the board moves.
     const Engine::Affine2D& ToBoard();
     const ShapeMasks& MasksOf(const BlockShape& shape, const Engine::Transform& probeParent,

@@ -1,22 +1,34 @@
 #include "src/game/InGameMessage.h"
 
 #include "engine/core/Transform.h"
+#include "src/localization/LocalizationManager.h"
 #include "src/tween/ZVTweenExtentions.h"
-#include "src/ui/UiText.h"
 
 namespace Tilvane {
 
 using UITween::ZVTweenExtentions;
 
-const char* InGameMessage::ReasonTag(GameOverReason reason) {
+const char* InGameMessage::KnownReasonTag(GameOverReason reason) {
     switch (reason) {
-        case GameOverReason::TIME_OVER: return "txtGameOver_timeover";
-        case GameOverReason::BOMB_BLAST: return "txtGameOver_bombexplode";
-        default: return "txtGameOver_gridfull";
+        case GameOverReason::GRID_FILLED:
+            return "txtGameOver_gridfull";
+        case GameOverReason::TIME_OVER:
+            return "txtGameOver_timeover";
+        case GameOverReason::BOMB_BLAST:
+            return "txtGameOver_bombexplode";
     }
+    return nullptr;
 }
 
-std::string InGameMessage::GetRescueReason(GameOverReason reason) { return UiText(ReasonTag(reason)); }
+const char* InGameMessage::ReasonTag(GameOverReason reason) {
+    const char* tag = KnownReasonTag(reason);
+    return tag ? tag : KnownReasonTag(GameOverReason::GRID_FILLED);
+}
+
+std::string InGameMessage::GetRescueReason(GameOverReason reason) {
+    Localization::LocalizationManager* texts = Localization::LocalizationManager::Instance();
+    return texts ? texts->GetTextWithTag(ReasonTag(reason)) : std::string();
+}
 
 void InGameMessage::ShowMessage(GameOverReason reason) {
     Engine::SceneObject* view = messageView.Get();

@@ -22,6 +22,8 @@ public:
     static std::string GetRescueReason(GameOverReason reason);
     /// The language tag of a reason, with the same fallback.
     static const char* ReasonTag(GameOverReason reason);
+    /// The language tag of one of the three reasons; null for any other value.
+    static const char* KnownReasonTag(GameOverReason reason);
 
     /// The pop's easing; linear when the scene sets none.
     Engine::AnimationCurve animationCurve;

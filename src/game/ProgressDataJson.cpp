@@ -38,11 +38,13 @@ std::string ProgressDataJson::Write(const ProgressData& data) {
     for (const std::string& row : data.gridData) rows.push_back(row);
     Json shapes = Json::array();
     for (const ShapeInfo& s : data.currentShapesInfo)
-        shapes.push_back(
-            Json{{"isAdvanceShape", s.isAdvanceShape}, {"shapeName", s.shapeName}, {"shapeRotation", s.shapeRotation}});
+        shapes.push_back(Json{{"isAdvanceShape", s.isAdvanceShape},
+                              {"shapeName", s.shapeName},
+                              {"shapeRotation", s.shapeRotation}});
     Json bombs = Json::array();
     for (const BombInfo& b : data.allBombInfo)
-        bombs.push_back(Json{{"rowId", b.rowId}, {"columnId", b.columnId}, {"remainCounter", b.remainCounter}});
+        bombs.push_back(
+            Json{{"rowId", b.rowId}, {"columnId", b.columnId}, {"remainCounter", b.remainCounter}});
     Json record{{"gridData", rows},
                 {"currentShapesInfo", shapes},
                 {"allBombInfo", bombs},

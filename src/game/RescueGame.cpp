@@ -7,12 +7,12 @@
 #include "src/game/GamePlayUI.h"
 #include "src/game/InGameMessage.h"
 #include "src/game/InputManager.h"
+#include "src/localization/LocalizationExtentions.h"
 #include "src/profile/CurrencyManager.h"
 #include "src/profile/ProfileManager.h"
 #include "src/ui/PressGuard.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIExtentions.h"
-#include "src/ui/UiText.h"
 
 namespace Tilvane {
 
@@ -43,7 +43,9 @@ void RescueGame::Awake() {
 }
 
 void RescueGame::SetRescueReason(GameOverReason reason) {
-    if (txtTitle) txtTitle->SetText(InGameMessage::GetRescueReason(reason));
+    // Another value leaves the title as it is.
+    if (const char* tag = InGameMessage::KnownReasonTag(reason))
+        Localization::LocalizationExtentions::SetTextWithTag(txtTitle.Get(), tag);
 }
 
 void RescueGame::OnEnable() {

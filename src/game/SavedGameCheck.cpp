@@ -34,25 +34,27 @@ std::string CheckRows(const std::vector<std::string>& rows, int size) {
         size_t start = 0;
         while (true) {
             const size_t comma = rows[r].find(',', start);
-            const std::string piece = rows[r].substr(start, comma == std::string::npos ? comma : comma - start);
+            const std::string piece =
+                rows[r].substr(start, comma == std::string::npos ? comma : comma - start);
             if (std::string why = CheckCell(piece); !why.empty())
-                return "gridData[" + std::to_string(r) + "] cell " + std::to_string(cells) + " \"" + piece + "\" " +
-                       why;
+                return "gridData[" + std::to_string(r) + "] cell " + std::to_string(cells) + " \"" + piece +
+                       "\" " + why;
             ++cells;
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
         if (cells != size)
-            return "gridData[" + std::to_string(r) + "] has " + std::to_string(cells) + " cells on a board of " +
-                   std::to_string(size);
+            return "gridData[" + std::to_string(r) + "] has " + std::to_string(cells) +
+                   " cells on a board of " + std::to_string(size);
     }
     return {};
 }
 
 bool Holds(const std::vector<BlockShapeInfo>* list, const std::string& name) {
     if (!list) return false;
-    return std::any_of(list->begin(), list->end(),
-                       [&](const BlockShapeInfo& info) { return info.blockShape && info.blockShape->Name() == name; });
+    return std::any_of(list->begin(), list->end(), [&](const BlockShapeInfo& info) {
+        return info.blockShape && info.blockShape->Name() == name;
+    });
 }
 
 }  // namespace
@@ -66,7 +68,8 @@ std::string SavedGameCheck::Check(const ProgressData& data, const Board& board) 
             return "a bomb at row " + std::to_string(b.rowId) + ", column " + std::to_string(b.columnId) +
                    " lies outside the board";
         if (!bombCells.emplace(b.rowId, b.columnId).second)
-            return "two bombs share row " + std::to_string(b.rowId) + ", column " + std::to_string(b.columnId);
+            return "two bombs share row " + std::to_string(b.rowId) + ", column " +
+                   std::to_string(b.columnId);
     }
 
     if (static_cast<int>(data.currentShapesInfo.size()) > board.slotCount)
@@ -79,7 +82,8 @@ std::string SavedGameCheck::Check(const ProgressData& data, const Board& board) 
             return "the tray holds an unknown shape \"" + s.shapeName + "\"";
     }
 
-    if (data.score < 0 || data.totalLinesCompleted < 0 || data.remainingTimer < 0 || data.totalShapesPlaced < 0)
+    if (data.score < 0 || data.totalLinesCompleted < 0 || data.remainingTimer < 0 ||
+        data.totalShapesPlaced < 0)
         return "a count is negative";
     return {};
 }

@@ -50,8 +50,9 @@ void TimeModeProgresssBar::AddTime(float seconds) {
 
 void TimeModeProgresssBar::StartContinuousTimer() {
     if (remainingTime > 0) remainingTime -= 1;
-    if (imgTimerBar) UITween::ZVTweenExtentions::FillAmount(imgTimerBar.Get(), GetFillAmount(), 1.0f)
-                         ->SetEase(UITween::Ease::Linear);
+    if (imgTimerBar)
+        UITween::ZVTweenExtentions::FillAmount(imgTimerBar.Get(), GetFillAmount(), 1.0f)
+            ->SetEase(UITween::Ease::Linear);
     if (remainingTime <= 0) {
         StopTimer();
         GamePlayUI* ui = GamePlayUI::Instance();

@@ -34,15 +34,16 @@ void GPGDemo::Awake() {
 
 void GPGDemo::OnDestroy() {
     if (instance_.Get() != this) return;
-    if (auto* local = dynamic_cast<Engine::LocalLeaderboardService*>(Service())) local->SetPresenter({});
+    if (auto* local = Engine::LocalLeaderboardService::Installed()) local->SetPresenter({});
 }
 
 void GPGDemo::ConnectPresenter() {
-    auto* local = dynamic_cast<Engine::LocalLeaderboardService*>(Service());
+    auto* local = Engine::LocalLeaderboardService::Installed();
     if (!local) return;
     Engine::Ref<GPGDemo> self(this);
     local->SetPresenter({[self](const std::string&) {
-                             if (self && self->signInScreen) Tilvane::UIExtentions::Activate(self->signInScreen.Get(), true);
+                             if (self && self->signInScreen)
+                                 Tilvane::UIExtentions::Activate(self->signInScreen.Get(), true);
                          },
                          [self](const std::string&) {
                              if (!self || !self->leaderboardScreen) return;
@@ -55,7 +56,8 @@ void GPGDemo::ConnectPresenter() {
 }
 
 void GPGDemo::OnEnable() {
-    gameStarted_ = Tilvane::GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) { gamePlayed_ = true; });
+    gameStarted_ =
+        Tilvane::GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) { gamePlayed_ = true; });
 }
 
 void GPGDemo::OnDisable() { gameStarted_.Reset(); }
@@ -94,7 +96,7 @@ Engine::Routine GPGDemo::ShowRoutine(int score) {
         co_await Engine::Seconds(0.5);
     }
     // The local service asks the player; the view follows the answer rather than a fixed wait.
-    for (auto* local = dynamic_cast<Engine::LocalLeaderboardService*>(Service()); local && local->SignInPending();)
+    for (auto* local = Engine::LocalLeaderboardService::Installed(); local && local->SignInPending();)
         co_await Engine::NextFrame();
     co_await Engine::Seconds(1.0);
     OnAddScoreToLeaderBoard(score);
@@ -118,8 +120,9 @@ void GPGDemo::LogIn() {
 
 void GPGDemo::OnAddScoreToLeaderBoard(int score) {
     if (!Authenticated()) return;
-    Service()->ReportScore(score, GPGSIds::leaderboard_top_player, GameModeName(reportedMode_),
-                           [](bool success) { Engine::DebugLog::Log(success ? "Update Score Success" : "Update Score Fail"); });
+    Service()->ReportScore(
+        score, GPGSIds::leaderboard_top_player, GameModeName(reportedMode_),
+        [](bool success) { Engine::DebugLog::Log(success ? "Update Score Success" : "Update Score Fail"); });
 }
 
 void GPGDemo::OnLogOut() {

@@ -1,8 +1,6 @@
 #include "src/leaderboard/LeaderboardComponentTypes.h"
 
 #include "engine/scenefile/ComponentTypeRegistry.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "src/leaderboard/GPGDemo.h"
 #include "src/leaderboard/LeaderboardButton.h"
@@ -25,17 +23,12 @@ void RegisterLeaderboardComponentTypes(Engine::ComponentTypeRegistry& registry) 
         .Field("txtRank", &R::txtRank)
         .Field("txtName", &R::txtName)
         .Field("txtScore", &R::txtScore)
-        .Field("ownMarker", &R::ownMarker)
-        .Field("background", &R::background)
-        .Field("rowSprite", &R::rowSprite)
-        .Field("ownRowSprite", &R::ownRowSprite);
+        .Field("ownMarker", &R::ownMarker);
     using S = LeaderboardScreen;
     registry.Add<S>("LeaderboardScreen")
         .Field("rows", &S::rows)
         .Field("ownRow", &S::ownRow)
-        .Field("tabs", &S::tabs)
-        .Field("tabSprite", &S::tabSprite)
-        .Field("selectedTabSprite", &S::selectedTabSprite)
+        .Field("tabMarks", &S::tabMarks)
         .Field("emptyMessage", &S::emptyMessage)
         .Field("txtPlayer", &S::txtPlayer)
         .Handler("OnClassicTabPressed", &S::OnClassicTabPressed)

@@ -1,7 +1,6 @@
 #include "src/leaderboard/LeaderboardRow.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/game/NumberFormat.h"
 
@@ -12,7 +11,6 @@ void LeaderboardRow::Show(int rank, const std::string& player, int64_t score, bo
     if (txtName) txtName->SetText(player);
     if (txtScore) txtScore->SetText(NumberFormat::N0(score));
     if (ownMarker) ownMarker->SetActive(own);
-    if (background) background->SetSprite(own && ownRowSprite ? ownRowSprite : rowSprite);
 }
 
 }  // namespace Tilvane

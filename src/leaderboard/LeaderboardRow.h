@@ -6,9 +6,7 @@
 #include "engine/core/Ref.h"
 
 namespace Engine {
-class Image;
 class SceneObject;
-struct Sprite;
 class Text;
 }  // namespace Engine
 
@@ -24,12 +22,8 @@ public:
     Engine::Ref<Engine::Text> txtRank;
     Engine::Ref<Engine::Text> txtName;
     Engine::Ref<Engine::Text> txtScore;
-    /// Shown on the player's own line only.
+    /// Shown on the player's own line only (its highlight and the "you" mark).
     Engine::Ref<Engine::SceneObject> ownMarker;
-    Engine::Ref<Engine::Image> background;
-    const Engine::Sprite* rowSprite = nullptr;
-    /// The player's own line stands out on this one.
-    const Engine::Sprite* ownRowSprite = nullptr;
 };
 
 }  // namespace Tilvane

@@ -2,7 +2,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/LocalLeaderboardService.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "src/leaderboard/GPGDemo.h"
@@ -12,14 +11,6 @@
 #include "src/ui/UIExtentions.h"
 
 namespace Tilvane {
-
-namespace {
-
-Engine::LocalLeaderboardService* Service() {
-    return dynamic_cast<Engine::LocalLeaderboardService*>(Engine::LeaderboardService::Current());
-}
-
-}  // namespace
 
 void LeaderboardScreen::OnEnable() {
     GPGDemo* leaderboard = GPGDemo::Instance();
@@ -37,18 +28,20 @@ void LeaderboardScreen::ShowMode(GameMode mode) {
 }
 
 void LeaderboardScreen::Refresh() {
-    for (size_t i = 0; i < tabs.size() && i < std::size(kModes); ++i)
-        if (tabs[i]) tabs[i]->SetSprite(kModes[i] == shownMode_ ? selectedTabSprite : tabSprite);
-    Engine::LocalLeaderboardService* service = Service();
+    for (size_t i = 0; i < tabMarks.size() && i < std::size(kModes); ++i)
+        if (tabMarks[i]) tabMarks[i]->SetActive(kModes[i] == shownMode_);
+    Engine::LocalLeaderboardService* service = Engine::LocalLeaderboardService::Installed();
     const std::string tag = GameModeName(shownMode_);
-    const auto scores = service ? service->TopScores(GPGSIds::leaderboard_top_player, tag, static_cast<int>(rows.size()))
-                                : std::vector<Engine::LocalLeaderboardService::Score>{};
+    const auto scores =
+        service ? service->TopScores(GPGSIds::leaderboard_top_player, tag, static_cast<int>(rows.size()))
+                : std::vector<Engine::LocalLeaderboardService::Score>{};
     const auto own = service ? service->PlayerScore(GPGSIds::leaderboard_top_player, tag) : std::nullopt;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i]) continue;
         rows[i]->GetSceneObject()->SetActive(i < scores.size());
         if (i < scores.size())
-            rows[i]->Show(scores[i].rank, scores[i].player, scores[i].score, own && own->rank == scores[i].rank);
+            rows[i]->Show(scores[i].rank, scores[i].player, scores[i].score,
+                          own && own->rank == scores[i].rank);
     }
     const bool ownBelow = own && own->rank > static_cast<int>(scores.size());
     if (ownRow) {
@@ -56,11 +49,14 @@ void LeaderboardScreen::Refresh() {
         if (ownBelow) ownRow->Show(own->rank, own->player, own->score, true);
     }
     if (emptyMessage) emptyMessage->SetActive(scores.empty());
-    if (txtPlayer) txtPlayer->SetText(service && service->IsAuthenticated() ? service->PlayerName() : std::string());
+    if (txtPlayer)
+        txtPlayer->SetText(service && service->IsAuthenticated() ? service->PlayerName() : std::string());
 }
 
 void LeaderboardScreen::Tab(GameMode mode) {
-    if (PressGuard::Admit()) ShowMode(mode);
+    // The tabs carry a ButtonAnimation, which gives the press its feedback; switching the list twice in a
+    // moment is harmless, so the gate is not asked.
+    ShowMode(mode);
 }
 
 void LeaderboardScreen::OnClassicTabPressed() { Tab(GameMode::Classic); }

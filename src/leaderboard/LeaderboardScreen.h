@@ -6,10 +6,8 @@
 #include "src/game/GameMode.h"
 
 namespace Engine {
-class Image;
 class SceneObject;
 class Text;
-struct Sprite;
 }  // namespace Engine
 
 namespace Tilvane {
@@ -18,7 +16,7 @@ class LeaderboardRow;
 
 /// The local leaderboard's view: a tab per mode, the best scores of the chosen mode with the player's own
 /// line marked (and shown below the list when it ranks lower), the signed-in name, sign-out and close. It
-/// opens on the mode just reported. The back key closes it.
+/// opens on the mode just reported. The back key closes it; the tabs press with their own animation.
 class LeaderboardScreen : public Engine::Component {
 public:
     ENGINE_COMPONENT_CLONE(LeaderboardScreen)
@@ -38,14 +36,13 @@ public:
     std::vector<Engine::Ref<LeaderboardRow>> rows;
     /// The player's line when it ranks below the listed ones.
     Engine::Ref<LeaderboardRow> ownRow;
-    /// Classic, Timed, Blast and Advance, in that order.
-    std::vector<Engine::Ref<Engine::Image>> tabs;
-    const Engine::Sprite* tabSprite = nullptr;
-    const Engine::Sprite* selectedTabSprite = nullptr;
+    /// The marks of the chosen tab, on the tabs of Classic, Timed, Blast and Advance in that order.
+    std::vector<Engine::Ref<Engine::SceneObject>> tabMarks;
     Engine::Ref<Engine::SceneObject> emptyMessage;
     Engine::Ref<Engine::Text> txtPlayer;
 
-    static constexpr GameMode kModes[] = {GameMode::Classic, GameMode::Timed, GameMode::Blast, GameMode::Advance};
+    static constexpr GameMode kModes[] = {GameMode::Classic, GameMode::Timed, GameMode::Blast,
+                                          GameMode::Advance};
 
     void OnEnable() override;
     void Update(float dt) override;

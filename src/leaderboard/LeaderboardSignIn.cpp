@@ -8,16 +8,9 @@
 
 namespace Tilvane {
 
-namespace {
-
-Engine::LocalLeaderboardService* Service() {
-    return dynamic_cast<Engine::LocalLeaderboardService*>(Engine::LeaderboardService::Current());
-}
-
-}  // namespace
-
 void LeaderboardSignIn::OnEnable() {
-    if (Engine::LocalLeaderboardService* service = Service(); service && txtPlayerName)
+    if (Engine::LocalLeaderboardService* service = Engine::LocalLeaderboardService::Installed();
+        service && txtPlayerName)
         txtPlayerName->SetText(service->PlayerName());
 }
 
@@ -36,7 +29,8 @@ void LeaderboardSignIn::OnNotNowButtonPressed() {
 void LeaderboardSignIn::Answer(bool accepted) {
     // The window goes first: whatever the answer starts (the leaderboard view) opens over what lies below.
     UIExtentions::Deactivate(GetSceneObject());
-    if (Engine::LocalLeaderboardService* service = Service()) service->AnswerSignIn(accepted);
+    if (Engine::LocalLeaderboardService* service = Engine::LocalLeaderboardService::Installed())
+        service->AnswerSignIn(accepted);
 }
 
 }  // namespace Tilvane

@@ -4,17 +4,13 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "src/utils/JsonFieldReader.h"
+#include "src/utils/SharedAsset.h"
 
 namespace Tilvane {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::shared_ptr<const AppSettings>& Shared() {
-    static std::shared_ptr<const AppSettings> shared;
-    return shared;
-}
 
 void ReadRewards(const Json& root, DailyRewardSettings& out, std::string& error) {
     auto it = root.find("dailyRewardsSettings");
@@ -40,7 +36,8 @@ void ReadRewards(const Json& root, DailyRewardSettings& out, std::string& error)
 
 void CheckRanges(Utils::JsonFieldReader& r, const AppSettings& s) {
     if (s.currentAndroidStore < 0 || s.currentAndroidStore > 2)
-        r.Fail("currentAndroidStore", "must be 0, 1 or 2 (found " + std::to_string(s.currentAndroidStore) + ")");
+        r.Fail("currentAndroidStore",
+               "must be 0, 1 or 2 (found " + std::to_string(s.currentAndroidStore) + ")");
     else if (!(s.minRatingToNavigateToStore >= 0 && s.minRatingToNavigateToStore <= 5))
         r.Fail("minRatingToNavigateToStore", "must be from 0 to 5");
     else if (s.defaultGemsAmount < 0)
@@ -89,14 +86,10 @@ AppSettingsLoader::Result AppSettingsLoader::Load() {
     return Parse(json.Value(), std::string(kAsset) + ".json");
 }
 
-AppSettingsLoader::Result AppSettingsLoader::LoadShared() {
-    std::shared_ptr<const AppSettings>& shared = Shared();
-    if (shared) return Result{shared, {}};
-    Result result = Load();
-    if (result.Ok()) shared = result.settings;
-    return result;
-}
+AppSettingsLoader::Result AppSettingsLoader::LoadShared() { return Utils::SharedAsset<Result>::Get(&Load); }
 
-void AppSettingsLoader::SetShared(std::shared_ptr<const AppSettings> settings) { Shared() = std::move(settings); }
+void AppSettingsLoader::SetShared(std::shared_ptr<const AppSettings> settings) {
+    Utils::SharedAsset<Result>::Set(std::move(settings));
+}
 
 }  // namespace Tilvane

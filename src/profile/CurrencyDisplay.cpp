@@ -8,7 +8,8 @@ namespace Tilvane {
 
 void CurrencyDisplay::Start() {
     // For the label's whole life, also while it is hidden.
-    currencyUpdated_ = CurrencyManager::OnCurrencyUpdated.Subscribe([this](int b) { OnCurrencyUpdatedEvent(b); });
+    currencyUpdated_ =
+        CurrencyManager::OnCurrencyUpdated.Subscribe([this](int b) { OnCurrencyUpdatedEvent(b); });
 }
 
 void CurrencyDisplay::OnDestroy() { currencyUpdated_.Reset(); }

@@ -4,11 +4,21 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "src/feedback/AudioController.h"
+#include "src/ads/AdManager.h"
 #include "src/profile/ProfileManager.h"
+#include "src/ui/UIController.h"
+#include "src/ui/UIExtentions.h"
 
 namespace Tilvane {
 
 void CurrencyManager::Start() { Initialise(); }
+
+void CurrencyManager::OnEnable() {
+    rewarded_ = Ads::AdManager::OnRewardedAdRewardedEvent.Subscribe(
+        [this](const std::string& tag) { OnRewardedAdRewarded(tag); });
+}
+
+void CurrencyManager::OnDisable() { rewarded_.Reset(); }
 
 void CurrencyManager::Initialise() {
     if (Engine::PlayerPrefs::HasKey(kBalanceKey)) {
@@ -28,7 +38,8 @@ int CurrencyManager::GetCurrentGemsBalance() {
 void CurrencyManager::AddGems(int gemsAmount) {
     if (!hasInitialised) Initialise();
     // An amount past the largest balance would wrap round to a debt.
-    if (gemsAmount >= 1) currentBalance = gemsAmount > INT32_MAX - currentBalance ? INT32_MAX : currentBalance + gemsAmount;
+    if (gemsAmount >= 1)
+        currentBalance = gemsAmount > INT32_MAX - currentBalance ? INT32_MAX : currentBalance + gemsAmount;
     SaveCurrencyBalance();
     OnCurrencyUpdated.Raise(currentBalance);
     if (AudioController* audio = AudioController::Instance()) audio->PlayClip(audio->addGemsSound);
@@ -50,7 +61,8 @@ void CurrencyManager::OnRewardedAdRewarded(const std::string& tag) {
     if (tag != kFreeGemsTag) return;
     ProfileManager* profile = ProfileManager::Instance();
     AddGems(profile ? profile->GetAppSettings().watchVideoRewardAmount : 0);
-    // The gems-received window is the screen controller's.
+    UIController* ui = UIController::Instance();
+    if (ui && ui->gemsReceivedScreen) UIExtentions::Activate(ui->gemsReceivedScreen.Get(), true);
 }
 
 }  // namespace Tilvane

@@ -34,6 +34,12 @@ public:
     static constexpr const char* kFreeGemsTag = "FreeGems";
 
     void Start() override;
+    /// Hears the ad manager's rewards while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Subscription rewarded_;
 };
 
 }  // namespace Tilvane

@@ -18,7 +18,8 @@ void DailyRewardManager::Start() { Initialise(); }
 void DailyRewardManager::Initialise() { hasInitialised = true; }
 
 void DailyRewardManager::OnEnable() {
-    sessionUpdated_ = SessionManager::OnSessionUpdatedEvent.Subscribe([this](SessionInfo info) { OnSessionUpdated(info); });
+    sessionUpdated_ =
+        SessionManager::OnSessionUpdatedEvent.Subscribe([this](SessionInfo info) { OnSessionUpdated(info); });
 }
 
 void DailyRewardManager::OnDisable() { sessionUpdated_.Reset(); }

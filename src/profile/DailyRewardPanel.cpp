@@ -18,7 +18,9 @@ void Show(const Engine::Ref<Engine::Image>& image, bool shown) {
 
 }  // namespace
 
-DailyRewardPanel::DailyRewardPanel() { RegisterOperation(kCollect, &DailyRewardPanel::AnimateAndProcessRewards); }
+DailyRewardPanel::DailyRewardPanel() {
+    RegisterOperation(kCollect, &DailyRewardPanel::AnimateAndProcessRewards);
+}
 
 void DailyRewardPanel::SetReward(int day, int currentRewardDay, int reward) {
     if (txtDay) {
@@ -39,7 +41,8 @@ void DailyRewardPanel::SetReward(int day, int currentRewardDay, int reward) {
         Show(imgCollectedBorder, true);
         if (ThemeManager* theme = ThemeManager::Instance()) {
             if (imgCheckmark) imgCheckmark->SetColor(theme->GetThemeColorWithTag("DCReward"));
-            if (imgCollectedBorder) imgCollectedBorder->SetColor(theme->GetThemeColorWithTag("DCCollectBorder"));
+            if (imgCollectedBorder)
+                imgCollectedBorder->SetColor(theme->GetThemeColorWithTag("DCCollectBorder"));
         }
         if (day < currentRewardDay) {
             if (group) group->SetAlpha(kEarlierDayAlpha);

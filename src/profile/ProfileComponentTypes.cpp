@@ -7,6 +7,7 @@
 #include "src/profile/DailyRewardManager.h"
 #include "src/profile/DailyRewardPanel.h"
 #include "src/profile/DailyRewards.h"
+#include "src/profile/GemsReceivedScreen.h"
 #include "src/profile/GemsRewardAnimationPlacer.h"
 #include "src/profile/RewardAddAnimation.h"
 #include "src/profile/SessionManager.h"
@@ -35,6 +36,10 @@ void RegisterSessionAndDailyRewards(Engine::ComponentTypeRegistry& r) {
 
 void RegisterProfileComponentTypes(Engine::ComponentTypeRegistry& r) {
     r.Add<CurrencyManager>("CurrencyManager");
+    r.Add<GemsReceivedScreen>("GemsReceivedScreen")
+        .Field("txtGemsReceived", &GemsReceivedScreen::txtGemsReceived)
+        .Handler("OnCloseButtonPressed", &GemsReceivedScreen::OnCloseButtonPressed)
+        .Handler("OnOkButtonPressed", &GemsReceivedScreen::OnOkButtonPressed);
     r.Add<CurrencyDisplay>("CurrencyDisplay")
         .Field("txtGemsBalance", &CurrencyDisplay::txtGemsBalance)
         .Field("rewardAnimation", &CurrencyDisplay::rewardAnimation);

@@ -34,7 +34,8 @@ std::vector<int> ProfileManager::ParseSessionList(const std::string& text) {
             piece.remove_prefix(1);
         int32_t value = 0;
         auto [end, fault] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (!piece.empty() && fault == std::errc() && end == piece.data() + piece.size()) numbers.push_back(value);
+        if (!piece.empty() && fault == std::errc() && end == piece.data() + piece.size())
+            numbers.push_back(value);
         if (comma == std::string_view::npos) return numbers;
         rest.remove_prefix(comma + 1);
     }

@@ -24,10 +24,14 @@ void LightPulse() {
 
 }  // namespace
 
-RewardAddAnimation::RewardAddAnimation() { RegisterOperation("DestroyAnim", &RewardAddAnimation::DestroyAnim); }
+RewardAddAnimation::RewardAddAnimation() {
+    RegisterOperation("DestroyAnim", &RewardAddAnimation::DestroyAnim);
+}
 
 Engine::SceneObject* RewardAddAnimation::Template() { return TemplateRef().Get(); }
-void RewardAddAnimation::SetTemplate(Engine::SceneObject* rewardAnimation) { TemplateRef() = rewardAnimation; }
+void RewardAddAnimation::SetTemplate(Engine::SceneObject* rewardAnimation) {
+    TemplateRef() = rewardAnimation;
+}
 
 RewardAddAnimation* RewardAddAnimation::Spawn(Engine::SceneObject* parent) {
     Engine::SceneObject* source = Template();
@@ -51,7 +55,8 @@ Engine::Routine RewardAddAnimation::AnimateGems(float delay) {
     const size_t count = std::min(allElements.size(), static_cast<size_t>(kMaxElements));
     for (size_t i = 0; i < count; ++i) {
         if (Engine::RectTransform* gem = allElements[i].Get())
-            UITween::ZVTweenExtentions::Position(gem, elementMovePosition, kFlightSeconds)->OnComplete(LightPulse);
+            UITween::ZVTweenExtentions::Position(gem, elementMovePosition, kFlightSeconds)
+                ->OnComplete(LightPulse);
         co_await Engine::Seconds(kElementGap);
         LightPulse();
     }

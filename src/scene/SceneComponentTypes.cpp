@@ -13,6 +13,7 @@
 #include "src/scene/GameModeLabel.h"
 #include "src/themes/ThemeComponentTypes.h"
 #include "src/themes/ThemeManager.h"
+#include "src/tutorial/TutorialComponentTypes.h"
 #include "src/ui/UIComponentTypes.h"
 
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     RegisterUIComponentTypes(registry);
     Localization::RegisterLocalizationComponentTypes(registry);
     RegisterProfileComponentTypes(registry);
+    Tutorial::RegisterTutorialComponentTypes(registry);
     RegisterThemeComponentTypes(registry);
     RegisterFeedbackComponentTypes(registry);
     Ads::RegisterAdsComponentTypes(registry);

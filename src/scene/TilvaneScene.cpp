@@ -14,6 +14,7 @@
 #include "src/profile/RewardAddAnimation.h"
 #include "src/scene/SceneComponentTypes.h"
 #include "src/themes/ThemeAssets.h"
+#include "src/tutorial/GamePlayUI.h"
 #include "src/ui/HomeScreen.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UIExtentions.h"
@@ -34,6 +35,7 @@ std::string TilvaneScene::Build(Engine::Scene& scene) {
     // Every launch starts with the gate open, also a scripted relaunch after a game that closed it.
     InputManager::isTouchAvailable = true;
     UIController::holdLaunchPopups = false;
+    UIController::holdTutorial = false;
     Engine::WiringLog::Clear();
     Engine::Application::ResetMoveTaskToBackCount();
 
@@ -72,6 +74,15 @@ bool TilvaneScene::EnterGame(GameMode mode) {
     UIController::holdLaunchPopups = true;
     Engine::SceneObject* home = ui->homeScreen ? ui->homeScreen->GetSceneObject() : nullptr;
     if (home && home->ActiveSelf()) UIExtentions::Deactivate(home);
+    // The tutorial asked for by name is played, going on into Classic as from the home screen.
+    if (mode == GameMode::Tutorial) {
+        Tutorial::GamePlayUI* tutorial = ui->gameScreen_Tutorial.Get();
+        if (!tutorial) return false;
+        ui->cachedSelectedMode = GameMode::Classic;
+        UIExtentions::Activate(tutorial->GetSceneObject(), true);
+        return true;
+    }
+    UIController::holdTutorial = true;
     UIExtentions::Activate(game->GetSceneObject(), true);
     return game->StartGamePlay(mode);
 }

@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/game/GamePlayUI.h"
+#include "src/tutorial/GamePlayUI.h"
 namespace Tilvane {
 
 namespace {

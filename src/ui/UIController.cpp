@@ -16,6 +16,7 @@
 #include "src/profile/RewardAddAnimation.h"
 #include "src/profile/SessionManager.h"
 #include "src/tween/ZVTweenExtentions.h"
+#include "src/tutorial/GamePlayUI.h"
 #include "src/ui/CommonDialogueInfo.h"
 #include "src/ui/HomeScreen.h"
 #include "src/ui/PressGuard.h"
@@ -162,11 +163,11 @@ void UIController::QuitGameAfterDelay() { Engine::Application::MoveTaskToBack();
 
 void UIController::LoadGamePlay(GameMode gameMode) {
     Engine::SceneObject* home = ObjectOf(homeScreen.Get());
-    if (!Engine::PlayerPrefs::HasKey(kTutorialShown)) {
+    if (!Engine::PlayerPrefs::HasKey(kTutorialShown) && !holdTutorial) {
         GamePlaySettingsLoader::Result settings = GamePlaySettingsLoader::LoadShared();
         if (settings.settings && settings.settings->tutorialModeSettings.modeEnabled && gameScreen_Tutorial) {
             if (home) UIExtentions::Deactivate(home);
-            UIExtentions::Activate(gameScreen_Tutorial.Get(), true);
+            UIExtentions::Activate(ObjectOf(gameScreen_Tutorial.Get()), true);
             cachedSelectedMode = gameMode;
             return;
         }

@@ -21,6 +21,9 @@ namespace Tilvane {
 
 class GamePlayUI;
 class HomeScreen;
+namespace Tutorial {
+class GamePlayUI;
+}
 
 /// The screen controller: the stack of open windows, the queue of popups shown one at a time, the back
 /// button, the quit question, the ways into a game and back home, the in-game tips and the entry points
@@ -84,7 +87,7 @@ public:
     Engine::Ref<Engine::Canvas> UICanvas;
     Engine::Ref<HomeScreen> homeScreen;
     Engine::Ref<GamePlayUI> gameScreen;
-    Engine::Ref<Engine::SceneObject> gameScreen_Tutorial;
+    Engine::Ref<Tutorial::GamePlayUI> gameScreen_Tutorial;
     Engine::Ref<Engine::SceneObject> shopScreen;
     Engine::Ref<Engine::SceneObject> settingScreen;
     Engine::Ref<Engine::SceneObject> consentScreen;
@@ -107,6 +110,8 @@ public:
 
     /// Launch-time popups held back for this run (a run that enters a mode at once).
     static inline bool holdLaunchPopups = false;
+    /// The tutorial is not offered in this run (a run that entered a mode at once).
+    static inline bool holdTutorial = false;
 
     static constexpr const char* kHomeScreen = "HomeScreen";
     static constexpr const char* kSelectMode = "SelectMode";

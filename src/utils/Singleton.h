@@ -24,8 +24,10 @@ enum class CreationStep {
 /// with its own start-up work cannot lose the duplicate removal by accident: `Awake` is sealed here and a
 /// manager puts its start-up work in `OnAwake`, which runs after the creation step (and not at all when the
 /// step has just destroyed a duplicate).
-template <class T, CreationStep Step = CreationStep::Base>
-class Singleton : public Engine::Component {
+/// `Base` is the component class the manager extends, for a manager that shares its behaviour with
+/// components that are not managers (the game's board rules and the tutorial's extend the same rules).
+template <class T, CreationStep Step = CreationStep::Base, class Base = Engine::Component>
+class Singleton : public Base {
 public:
     /// The registered manager of type T: found on an active object of the active scene, else on an inactive
     /// one (a manager on a window that is not showing, such as the game screen's controller at home), or
@@ -45,6 +47,9 @@ public:
         return instance.Get();
     }
 
+    /// The registered manager if there is one, without looking for one or making one.
+    static T* Registered() { return instance.Get(); }
+
     void Awake() final {
         if constexpr (Step == CreationStep::Base) {
             if (!RunCreationStep()) return;
@@ -63,7 +68,7 @@ protected:
         if (!instance) {
             instance = self;
         } else if (instance.Get() != self) {
-            if (Engine::SceneObject* object = GetSceneObject()) object->GetScene()->Destroy(object);
+            if (Engine::SceneObject* object = this->GetSceneObject()) object->GetScene()->Destroy(object);
             return false;
         }
         return true;

@@ -1,6 +1,6 @@
-#include "src/ads/AdSettingsLoader.h"
-
 #include <gtest/gtest.h>
+
+#include "src/ads/AdSettingsLoader.h"
 
 namespace Tilvane::Ads {
 namespace {
@@ -15,8 +15,9 @@ TEST(AdSettingsLoaderTest, ReadsTheFieldsAndKeepsTheDefaultsOfAbsentOnes) {
     EXPECT_TRUE(defaults.settings->showInterstitialOnGameOver);
 
     for (const char* selection : {R"("NotRequired")", "0"}) {
-        auto read = AdSettingsLoader::Parse(Json::parse(std::string(R"({"enableConsent": false, "consentSelection": )") +
-                                                        selection + R"(, "rewardedVideoSeconds": 3})"));
+        auto read = AdSettingsLoader::Parse(
+            Json::parse(std::string(R"({"enableConsent": false, "consentSelection": )") + selection +
+                        R"(, "rewardedVideoSeconds": 3})"));
         ASSERT_TRUE(read.Ok()) << read.error;
         EXPECT_FALSE(read.settings->enableConsent);
         EXPECT_EQ(read.settings->consentSelection, ConsentSelection::NotRequired);

@@ -22,7 +22,9 @@ protected:
     void SetUp() override {
         Engine::Browser::SetRecordOnly(true);
         Engine::Browser::ClearOpenedUrls();
-        verified = AdManager::OnConsentVerifiedEvent.Subscribe([this](bool v, bool a) { announced.push_back({v, a}); });
+        verified = AdManager::OnConsentVerifiedEvent.Subscribe([this](bool v, bool a) {
+            announced.push_back({v, a});
+        });
     }
     void TearDown() override {
         GameSceneFixture::TearDown();
@@ -63,7 +65,8 @@ TEST_F(ConsentTest, TheFirstStartAsksWhenRequiredAndTheAnswerOutlivesRestarts) {
         ASSERT_TRUE(Asked());
         EXPECT_EQ(Dump()["popupQueue"], Json::array({"ConsentSetting"}));
         EXPECT_EQ(PlayerPrefs::GetInt(AdManager::kConsentRequired), 1);
-        EXPECT_FALSE(PlayerPrefs::HasKey(AdManager::kConsentVerified)) << "nothing is decided before the answer";
+        EXPECT_FALSE(PlayerPrefs::HasKey(AdManager::kConsentVerified))
+            << "nothing is decided before the answer";
         EXPECT_TRUE(announced.empty());
         Run("wait 0.6\n");
         EXPECT_EQ(Dump()["popupQueue"], Json::array({"ConsentSetting", "DailyRewardScreen"}))
@@ -86,8 +89,8 @@ TEST_F(ConsentTest, TheFirstStartAsksWhenRequiredAndTheAnswerOutlivesRestarts) {
 }
 
 TEST_F(ConsentTest, WithoutARequirementNothingIsAskedAndNoPersonalisedUseIsStored) {
-    for (auto [enable, selection] : {std::pair{false, ConsentSelection::RequiredAll},
-                                     std::pair{true, ConsentSelection::NotRequired}}) {
+    for (auto [enable, selection] :
+         {std::pair{false, ConsentSelection::RequiredAll}, std::pair{true, ConsentSelection::NotRequired}}) {
         UseSettings(enable, selection);
         FirstStart();
         EXPECT_FALSE(Asked());

@@ -2,7 +2,10 @@
 
 #include "src/ads/AdSettingsLoader.h"
 #include "src/automation/GameView.h"
+#include "engine/backend/headless/SceneInspector.h"
+#include "engine/core/SceneObject.h"
 #include "src/game/GamePlayUI.h"
+#include "src/ui/UIController.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {
@@ -40,12 +43,17 @@ TEST_F(HouseAdTest, ItComesOverTheGameOverWindowAndClosesOnlyAfterItsCountdown) 
     EXPECT_EQ(Stack().back(), "HouseAd") << "the back key does not close it";
     Run("ad close\n");
     EXPECT_NE(error.find("after its countdown"), std::string::npos) << error;
+    // A window opened meanwhile (a review question at this game-over count) waits under the ad.
+    UIController::Instance()->ShowReviewPopup();
+    Run("frames 1\n");
+    Engine::SceneObject* ad = Engine::SceneInspector::FindByName(*scene, "HouseAd");
+    EXPECT_EQ(ad->SiblingIndex() + 1, ad->Parent()->ChildCount()) << "the ad stays on top";
 
     Run("wait 4.6\n");
     ASSERT_TRUE(Active("BtnCloseHouseAd"));
     EXPECT_FALSE(Active("HouseAdCountdown"));
     Run("press BtnCloseHouseAd\nwait 0.5\n");
-    EXPECT_EQ(Stack(), Json::array({"GamePlay", "GameOver"}));
+    EXPECT_EQ(Stack(), Json::array({"GamePlay", "GameOver", "ReviewAppScreen"}));
 }
 
 TEST_F(HouseAdTest, EachGameOverShowsTheNextPage) {

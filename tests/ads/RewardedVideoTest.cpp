@@ -15,16 +15,15 @@ using Ads::AdManager;
 class RewardedVideoTest : public GameSceneFixture {
 protected:
     void SetUp() override {
-        rewarded = AdManager::OnRewardedAdRewardedEvent.Subscribe([this](const std::string& tag) { tags.push_back(tag); });
+        rewarded = AdManager::OnRewardedAdRewardedEvent.Subscribe(
+            [this](const std::string& tag) { tags.push_back(tag); });
     }
     std::string Top() { return Dump()["screenStack"].back(); }
     AdManager& Ads() { return *AdManager::Instance(); }
-    /// Ends a Classic game on a full board and waits for the rescue offer.
-    void EndWithAFullBoard() {
+    /// Ends a Classic game as a full board does and waits for the rescue offer.
+    void EndTheGame() {
         ASSERT_EQ(Launch("Classic"), "");
         Run("wait 1\n");
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 8; ++c) Fill(r, c);
         GameView::Controller()->TryRescueGame(GameOverReason::GRID_FILLED);
         Run("wait 1.6\n");
         ASSERT_EQ(Top(), "RescueGame");
@@ -57,17 +56,26 @@ TEST_F(RewardedVideoTest, TheShopsVideoPaysAtTheEndOfItsCountdownAndNothingWhenC
     Run("press WatchVideoButton\nwait 1\n");
     ASSERT_EQ(Top(), "RewardedVideo");
     EXPECT_EQ(Ask("inspect RewardCountdownText")["text"], "9");
-    EXPECT_EQ(Dump()["ad"], Json::parse(R"({"showing": "rewardedVideo", "secondsLeft": 9.0, "available": true})"));
+    EXPECT_EQ(Dump()["ad"],
+              Json::parse(R"({"showing": "rewardedVideo", "secondsLeft": 9.0, "available": true})"));
     Run("press BtnCloseVideo\nwait 0.5\n");
     EXPECT_EQ(Top(), "Shop");
     EXPECT_TRUE(tags.empty()) << "closed early: no reward";
 
+    EXPECT_EQ(Dump()["gems"], 240);
     Run("press WatchVideoButton\nwait 9.95\n");
     EXPECT_TRUE(tags.empty());
     Run("wait 0.1\n");
     EXPECT_EQ(tags, std::vector<std::string>{"FreeGems"});
     Run("wait 0.5\n");
-    EXPECT_NE(Top(), "RewardedVideo");
+    // The currency pays the video and says so.
+    EXPECT_EQ(Dump()["screenStack"], Json::array({"HomeScreen", "Shop", "GemsReceived"}));
+    EXPECT_EQ(Dump()["gems"], 275);
+    EXPECT_EQ(Ask("inspect txtGemsReceived")["text"], "+35");
+    Run("press BtnCollectGems\nwait 0.5\n");
+    EXPECT_EQ(Top(), "Shop");
+    Run("wait 1.5\n");
+    EXPECT_EQ(Ask("inspect CurrencyBalanceButton")["text"], "275") << "the balance has counted up";
 }
 
 TEST_F(RewardedVideoTest, WithNoVideoReadyTheShopDimsItsButtonAndAPressShowsNothing) {
@@ -86,7 +94,7 @@ TEST_F(RewardedVideoTest, WithNoVideoReadyTheShopDimsItsButtonAndAPressShowsNoth
 }
 
 TEST_F(RewardedVideoTest, ARescueIsPaidByAWatchedVideoAndRefusedByOneClosedEarly) {
-    EndWithAFullBoard();
+    EndTheGame();
     Run("press BtnRescueWithAds\nwait 1\n");
     ASSERT_EQ(Top(), "RewardedVideo");
     Run("ad close\nwait 0.5\n");
@@ -103,8 +111,8 @@ TEST_F(RewardedVideoTest, ARescueIsPaidByAWatchedVideoAndRefusedByOneClosedEarly
 
 TEST_F(RewardedVideoTest, AScriptActsOnlyOnAnAdThatShows) {
     ASSERT_EQ(LaunchHome(), "");
-    for (const char* line : {"ad reward", "ad close", "ad available maybe", "ad available", "ad dance",
-                             "ad reward now"}) {
+    for (const char* line :
+         {"ad reward", "ad close", "ad available maybe", "ad available", "ad dance", "ad reward now"}) {
         Run(std::string(line) + "\n");
         EXPECT_NE(error, "") << line;
     }

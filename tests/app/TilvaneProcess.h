@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -50,9 +51,9 @@ inline std::string TilvaneBinary() {
 inline ProcessResult RunTilvane(const std::vector<std::string>& args, const std::string& input,
                                 const EngineTests::TempFolder& home,
                                 std::map<std::string, std::string> env = {},
-                                std::chrono::seconds timeout = std::chrono::seconds(120),
+                                std::chrono::milliseconds timeout = std::chrono::seconds(120),
                                 const std::string& program = TilvaneBinary()) {
-    static int serial = 0;
+    static std::atomic<int> serial = 0;
     std::string tag = "run" + std::to_string(++serial);
     auto inFile = home / (tag + ".in"), outFile = home / (tag + ".out"), errFile = home / (tag + ".err");
     EngineTests::WriteFile(inFile, input);

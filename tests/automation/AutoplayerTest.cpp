@@ -49,6 +49,22 @@ TEST_F(AutoplayerTest, TurnsAShapeThatFitsOnlyTurnedAndStopsAtTheMoveLimit) {
     EXPECT_EQ(games[0]["lines"], 4) << "three rows and the left column";
 }
 
+TEST_F(AutoplayerTest, AnswersTheRescueOfferAndTheGameOverWindowAsAPlayerTapsThem) {
+    ASSERT_EQ(Launch("Blast", 3), "");
+    std::vector<Json> games = RunAutoplay();
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(games.size(), 3u);
+    int gems = 240;
+    for (const Json& game : games) {
+        SCOPED_TRACE(game.dump());
+        // While gems last every game is rescued once; its game-over window pays a gem a line.
+        EXPECT_TRUE(game["rescued"]);
+        gems += -35 + game["lines"].get<int>();
+        EXPECT_EQ(game["gems"], gems);
+    }
+    EXPECT_EQ(Dump()["screenStack"].back(), "GameOver") << "the last game ends on its window";
+}
+
 TEST_F(AutoplayerTest, UnknownModeOrNoGamesMakeNoBot) {
     TilvaneGameHost bot;
     EXPECT_FALSE(bot.CreateAutoplay(1, "Sideways"));

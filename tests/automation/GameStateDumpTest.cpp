@@ -3,6 +3,9 @@
 #include "src/automation/GameView.h"
 #include "src/game/Block.h"
 #include "src/game/BlockShapesController.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "src/game/GamePlayUI.h"
+#include "src/profile/CurrencyManager.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {
@@ -91,6 +94,21 @@ TEST_F(GameStateDumpTest, TimedModeReportsTheClockAndOtherModesZero) {
     ASSERT_EQ(Launch("Classic"), "");
     Run("wait 1.5\n");
     EXPECT_EQ(Dump()["timer"], 0);
+}
+
+TEST_F(GameStateDumpTest, GemsBestScoreAndRescueComeFromTheProfileTheBalanceAndTheGame) {
+    ASSERT_EQ(Launch("Blast"), "");
+    Engine::PlayerPrefs::SetInt("bestScore_Blast", 4321);
+    Run("wait 0.5\n");
+    Json start = Dump();
+    EXPECT_EQ(start["gems"], 240);
+    EXPECT_EQ(start["bestScore"], 4321);
+    EXPECT_FALSE(start["rescueDone"]);
+    CurrencyManager::Instance()->DeductGems(35);
+    GameView::Controller()->rescueDone = true;
+    Json after = Dump();
+    EXPECT_EQ(after["gems"], 205);
+    EXPECT_TRUE(after["rescueDone"]);
 }
 
 }  // namespace

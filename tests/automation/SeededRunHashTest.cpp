@@ -23,10 +23,10 @@ struct StoredRun {
 };
 
 constexpr StoredRun kStoredHashes[] = {
-    {"Classic", GameMode::Classic, 0xdb78058e18e84c51ULL},
-    {"Timed", GameMode::Timed, 0x60067171ad73a8e7ULL},
-    {"Blast", GameMode::Blast, 0x1ea41aa6c7dd5aedULL},
-    {"Advance", GameMode::Advance, 0x76585a4195683ff5ULL},
+    {"Classic", GameMode::Classic, 0xa1de777bc21cd9f5ULL},
+    {"Timed", GameMode::Timed, 0x4ffce02b661990ddULL},
+    {"Blast", GameMode::Blast, 0xe5bdce7768d6299dULL},
+    {"Advance", GameMode::Advance, 0xc4a31c504ccf6b7dULL},
 };
 
 // Moves the bot makes before it ends its game: long enough to clear lines, refill, turn shapes, see bombs

@@ -1,10 +1,9 @@
-#include "src/feedback/BackgroundMusic.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "src/feedback/BackgroundMusic.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {

@@ -1,10 +1,9 @@
-#include "src/feedback/HapticFeedbackGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/platform/Vibrator.h"
+#include "src/feedback/HapticFeedbackGenerator.h"
 
 namespace Tilvane::HapticFeedback {
 namespace {
@@ -47,17 +46,19 @@ TEST_F(HapticFeedbackGeneratorTest, ReadsTheApiLevelRightAfterTheFirstHyphen) {
         {"Android OS 11 / API-30 (RP1A.200720.011/6969)", 30},
         {"Android OS 10 / API-29 (QKQ1)", 29},
         {"Android OS 7.1 / API-25", 25},
-        {"Android OS / API-29", 29},     // ends within the three characters
-        {"Android OS / API-29 ", 29},    // 2, 9 and a blank
-        {"Android OS / API- 8", 8},      // a blank before
+        {"Android OS / API-29", 29},   // ends within the three characters
+        {"Android OS / API-29 ", 29},  // 2, 9 and a blank
+        {"Android OS / API- 8", 8},    // a blank before
         {"Android OS / API-2", 2},
-        {"Android OS / API-", -1},       // nothing after the hyphen
-        {"Android OS / API-x29", -1},    // not a number
-        {"Linux 6.1.0-18-amd64", -1},    // "18-"
-        {"Linux 6.1.0", -1},             // no hyphen at all
+        {"Android OS / API-", -1},     // nothing after the hyphen
+        {"Android OS / API-x29", -1},  // not a number
+        {"Linux 6.1.0-18-amd64", -1},  // "18-"
+        {"Linux 6.1.0", -1},           // no hyphen at all
+        {"300 Linux", -1},             // no hyphen: nothing is read from the start either
         {"", -1},
     };
-    for (const Case& c : cases) EXPECT_EQ(HapticFeedbackGenerator::ParseSdkVersion(c.description), c.level) << c.description;
+    for (const Case& c : cases)
+        EXPECT_EQ(HapticFeedbackGenerator::ParseSdkVersion(c.description), c.level) << c.description;
     OnLevel("Android OS 11 / API-30 (RP1A)");
     EXPECT_EQ(HapticFeedbackGenerator::_sdkVersion, 30);
 }
@@ -91,9 +92,12 @@ TEST_F(HapticFeedbackGeneratorTest, FromLevel26EveryKindIsAWaveformEffectWithAmp
 }
 
 TEST_F(HapticFeedbackGeneratorTest, BelowLevel26AndBeforeTheLevelIsKnownTheLegacyCallDropsTheAmplitudes) {
-    for (const char* description : {static_cast<const char*>("Android OS 7.1 / API-25"), static_cast<const char*>(nullptr)}) {
-        if (description) OnLevel(description);
-        else HapticFeedbackGenerator::Reset();  // -1 until the profile asks for the level
+    for (const char* description :
+         {static_cast<const char*>("Android OS 7.1 / API-25"), static_cast<const char*>(nullptr)}) {
+        if (description)
+            OnLevel(description);
+        else
+            HapticFeedbackGenerator::Reset();  // -1 until the profile asks for the level
         std::vector<VibrationRecord> played = Played(FeedbackType::HeavyImpact);
         ASSERT_EQ(played.size(), 1u);
         EXPECT_EQ(played[0].call, "vibrate(long[],int)");

@@ -40,8 +40,9 @@ TEST_F(SoundAndHapticsTest, LineBreaksPlayTheirClipAndQuietSoundsTheirVolume) {
     Run("wait 1\n");
     sounds.Take();
     for (int lines : {1, 2, 3, 4, 6, 0, -1}) Audio().PlayLineBreakSound(lines);
-    EXPECT_EQ(Played(), (std::vector<std::string>{"line_break_1", "line_break_2", "line_break_3", "line_break_4",
-                                                  "line_break_4", "line_break_4", "line_break_4"}));
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{"line_break_1", "line_break_2", "line_break_3", "line_break_4",
+                                        "line_break_4", "line_break_4", "line_break_4"}));
     Audio().PlayClipLow(Audio().addGemsSoundChord, 0.15f);
     Audio().PlayClipLow(Audio().addGemsSoundChord);
     Audio().PlayClip(Audio().addGemsSound);
@@ -94,8 +95,11 @@ TEST_F(SoundAndHapticsTest, AButtonAnimationPressesAndFeedsBackAndOnlyFeedsBackW
     Run("wait 1\n");
     Engine::SceneObject* withAnimator = scene->CreateObject("Animated");
     auto* animator = withAnimator->AddComponent<Engine::Animator>();
-    animator->AddState({"Idle"});
-    animator->AddState({"Press"});
+    for (const char* state : {"Idle", "Press"}) {
+        Engine::AnimatorState named;
+        named.name = state;
+        animator->AddState(named);
+    }
     animator->AddTrigger("Press", "Press");
     withAnimator->AddComponent<Engine::Button>();
     withAnimator->AddComponent<ButtonAnimation>();

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "src/game/Block.h"
-#include "src/game/BlockShapesController.h"
 #include "src/game/BlockShape.h"
+#include "src/game/BlockShapesController.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/InputManager.h"
@@ -21,7 +21,8 @@ using Testing::GameFixture;
 
 // A game of the mode with the named shape resting alone in slot 0.
 struct ShapeFixture : GameFixture {
-    explicit ShapeFixture(const std::string& shapeName, GameMode mode = GameMode::Classic, float rotation = 0) {
+    explicit ShapeFixture(const std::string& shapeName, GameMode mode = GameMode::Classic,
+                          float rotation = 0) {
         EXPECT_TRUE(game.gamePlayUI->StartGamePlay(mode));
         shape = Put(0, shapeName, rotation);
         Run(0.9);  // slid in and prepared
@@ -69,8 +70,12 @@ TEST(BlockShapeTest, ARefusedDropChangesNothingAndSendsTheShapeBack) {
     const float pitchWorld = 120.0f * 10.0f / 1920.0f;
     const std::vector<Case> cases = {
         {"over a filled cell", [](GameFixture& f) { return f.Cell(4, 2)->GetTransform()->Position(); }},
-        {"off the board", [](GameFixture& f) { return f.Cell(0, 6)->GetTransform()->Position() + Engine::Vector3{0, 2, 0}; }},
-        {"across the gaps", [=](GameFixture& f) {
+        {"off the board",
+         [](GameFixture& f) {
+             return f.Cell(0, 6)->GetTransform()->Position() + Engine::Vector3{0, 2, 0};
+         }},
+        {"across the gaps",
+         [=](GameFixture& f) {
              return f.Cell(1, 1)->GetTransform()->Position() + Engine::Vector3{pitchWorld * 0.5f, 0, 0};
          }},
     };
@@ -192,9 +197,9 @@ TEST(BlockShapeTest, TheLinePreviewFollowsOneDragEventLate) {
     BlockShape* shape = f.shape;
     shape->GetTransform()->SetLocalScale(Engine::Vector3::One());
     auto moveOver = [&](int r, int c) {
-        shape->GetTransform()->SetPosition(shape->GetTransform()->Position() +
-                                           (f.Cell(r, c)->GetTransform()->Position() -
-                                            shape->activeBlocks[0]->Position()));
+        shape->GetTransform()->SetPosition(
+            shape->GetTransform()->Position() +
+            (f.Cell(r, c)->GetTransform()->Position() - shape->activeBlocks[0]->Position()));
         return shape->CheckCanPlaceShape();
     };
     ASSERT_TRUE(moveOver(5, 0));
@@ -220,9 +225,9 @@ TEST(BlockShapeTest, ADropWithoutAPreviewStillClearsWhatItCompletesAndLeavesNoSt
     BlockShape* shape = f.shape;
     shape->GetTransform()->SetLocalScale(Engine::Vector3::One());
     auto moveOver = [&](int r, int c) {
-        shape->GetTransform()->SetPosition(shape->GetTransform()->Position() +
-                                           (f.Cell(r, c)->GetTransform()->Position() -
-                                            shape->activeBlocks[0]->Position()));
+        shape->GetTransform()->SetPosition(
+            shape->GetTransform()->Position() +
+            (f.Cell(r, c)->GetTransform()->Position() - shape->activeBlocks[0]->Position()));
     };
     // The last preview was elsewhere; the shape then moved without a drag event.
     moveOver(6, 6);
@@ -284,7 +289,8 @@ TEST(BlockShapeTest, AShapePressedWhileItIsStillMovingIsPlacedAtFullSizeWhereItI
         }
         int filled = 0;
         for (int r = 0; r < f.game.gamePlay->BoardSize(); ++r)
-            for (int col = 0; col < f.game.gamePlay->BoardSize(); ++col) filled += f.Cell(r, col)->isFilled ? 1 : 0;
+            for (int col = 0; col < f.game.gamePlay->BoardSize(); ++col)
+                filled += f.Cell(r, col)->isFilled ? 1 : 0;
         EXPECT_EQ(filled, 3);
         EXPECT_TRUE(f.Cell(3, 2)->isFilled);
         // A turned bar stands upright, a bar at rest lies flat.

@@ -58,7 +58,7 @@ TEST(BombTest, ABombTakenOffTheBoardNeverEndsTheGame) {
     f.Frame();
     for (int c = 0; c < 8; ++c)
         if (c != 6) f.Fill(3, c);
-    ui->OnShapePlaced();  // the counter reaches 0 ...
+    ui->OnShapePlaced();              // the counter reaches 0 ...
     f.game.gamePlay->ClearRows({3});  // ... in the move that clears its row
     f.Run(1.0);
     EXPECT_FALSE(ui->IsGameEnding());

@@ -1,9 +1,8 @@
-#include "src/game/GameOver.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "src/automation/GameView.h"
+#include "src/game/GameOver.h"
 #include "src/game/GamePlayUI.h"
 #include "src/profile/CurrencyManager.h"
 #include "src/profile/ProfileManager.h"
@@ -72,7 +71,8 @@ TEST_F(GameOverTest, TheRewardFollowsTheSettings) {
         int expected;
         bool panel;
     };
-    for (const Case& c : std::vector<Case>{{true, false, 0, 0.5f, 3, true}, {true, true, 25, 1, 25, true},
+    for (const Case& c : std::vector<Case>{{true, false, 0, 0.5f, 3, true},
+                                           {true, true, 25, 1, 25, true},
                                            {false, false, 0, 1, 0, false}}) {
         SCOPED_TRACE(c.expected);
         const int before = Gems();

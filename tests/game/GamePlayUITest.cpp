@@ -29,8 +29,11 @@ TEST(GamePlayUITest, EachModeGetsItsRecordAndTheTutorialThatOfClassic) {
         GameMode mode;
         int size;
     };
-    for (const Case& c : std::vector<Case>{{GameMode::Tutorial, 8}, {GameMode::Classic, 8}, {GameMode::Timed, 7},
-                                           {GameMode::Blast, 9}, {GameMode::Advance, 10}}) {
+    for (const Case& c : std::vector<Case>{{GameMode::Tutorial, 8},
+                                           {GameMode::Classic, 8},
+                                           {GameMode::Timed, 7},
+                                           {GameMode::Blast, 9},
+                                           {GameMode::Advance, 10}}) {
         ui->ResetGame();
         f.Frame();
         ASSERT_TRUE(ui->StartGamePlay(c.mode));

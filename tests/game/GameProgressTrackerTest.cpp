@@ -1,5 +1,3 @@
-#include "src/game/GameProgressTracker.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -9,6 +7,7 @@
 #include "src/game/BlockShapesController.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/GameProgressTracker.h"
 #include "src/game/ProgressDataJson.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/TimeModeProgresssBar.h"
@@ -44,6 +43,15 @@ ProgressData EmptyBoardRecord(std::vector<ShapeInfo> tray) {
     return d;
 }
 
+/// Starts a Classic game and drops a single cell on the bottom left corner, a move that clears nothing.
+void StartAndPlaceASingle(GameFixture& f) {
+    ASSERT_TRUE(f.game.gamePlayUI->StartGamePlay(GameMode::Classic));
+    f.Run(1);
+    f.Put(0, "Single");
+    f.Run(1);
+    f.DragShape(0, 7, 0);
+}
+
 class GameProgressTrackerTest : public ::testing::Test {
 protected:
     Testing::TempPrefs prefs;
@@ -52,11 +60,7 @@ protected:
 TEST_F(GameProgressTrackerTest, APlacementIsSavedOneSecondLaterInModesThatSave) {
     GameFixture f;
     GamePlayUI* ui = f.game.gamePlayUI;
-    ASSERT_TRUE(ui->StartGamePlay(GameMode::Classic));
-    f.Run(1);
-    f.Put(0, "Single");
-    f.Run(1);
-    f.DragShape(0, 7, 0);
+    StartAndPlaceASingle(f);
     ASSERT_EQ(f.game.tray->GetTotalShapesPlaced(), 1);
     f.Run(0.9);
     EXPECT_FALSE(PlayerPrefs::HasKey("gameProgress_Classic"));
@@ -65,8 +69,9 @@ TEST_F(GameProgressTrackerTest, APlacementIsSavedOneSecondLaterInModesThatSave) 
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->gridData.size(), 8u);
     EXPECT_EQ(saved->gridData[7].substr(0, 28), "False-Yellow,True-EmptyCell,");
-    EXPECT_EQ(saved->gridData[0], "True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,"
-                                  "True-EmptyCell,True-EmptyCell,True-EmptyCell");
+    EXPECT_EQ(saved->gridData[0],
+              "True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,"
+              "True-EmptyCell,True-EmptyCell,True-EmptyCell");
     ASSERT_EQ(saved->currentShapesInfo.size(), 3u);
     EXPECT_EQ(saved->currentShapesInfo[0].shapeName, "") << "the placed shape's slot is stored empty";
     EXPECT_FLOAT_EQ(saved->currentShapesInfo[0].shapeRotation, 0);
@@ -79,11 +84,7 @@ TEST_F(GameProgressTrackerTest, APlacementIsSavedOneSecondLaterInModesThatSave) 
 
 TEST_F(GameProgressTrackerTest, AModeThatDoesNotSaveNeverWritesItsKey) {
     GameFixture f([](Json& j) { j["classicModeSettings"]["saveProgress"] = false; });
-    ASSERT_TRUE(f.game.gamePlayUI->StartGamePlay(GameMode::Classic));
-    f.Run(1);
-    f.Put(0, "Single");
-    f.Run(1);
-    f.DragShape(0, 7, 0);
+    StartAndPlaceASingle(f);
     f.Run(3);
     f.scene.SendApplicationPause(true);
     EXPECT_FALSE(PlayerPrefs::HasKey("gameProgress_Classic"));
@@ -118,8 +119,9 @@ TEST_F(GameProgressTrackerTest, AContinuedBlastGameHasTheSavedBoardBombsTrayAndC
     ASSERT_EQ(f.game.gamePlay->GetAllBombInfo().size(), 1u);
     EXPECT_EQ(f.game.gamePlay->GetAllBombInfo()[0].remainCounter, 3);
     EXPECT_EQ(f.Cell(2, 5)->thisBomb->txtCounter->GetText(), "3");
-    EXPECT_EQ(Text(f.game.tray->GetCurrentShapesInfo()),
-              Text({ShapeInfo(false, "Bar3H", 90), ShapeInfo(false, "", 0), ShapeInfo(false, "CornerSmall", 270)}));
+    EXPECT_EQ(
+        Text(f.game.tray->GetCurrentShapesInfo()),
+        Text({ShapeInfo(false, "Bar3H", 90), ShapeInfo(false, "", 0), ShapeInfo(false, "CornerSmall", 270)}));
     EXPECT_EQ(ui->scoreManager->GetScore(), 1380);
     EXPECT_EQ(ui->totalLinesCompleted, 7);
     EXPECT_TRUE(ui->rescueDone);
@@ -127,7 +129,8 @@ TEST_F(GameProgressTrackerTest, AContinuedBlastGameHasTheSavedBoardBombsTrayAndC
     // Reading does not delete: the same text is there until the next save.
     EXPECT_EQ(PlayerPrefs::GetString("gameProgress_Blast"), saved);
     GameProgressTracker::Instance()->SaveProgress();
-    EXPECT_EQ(PlayerPrefs::GetString("gameProgress_Blast"), saved) << "the continued game saves back the same text";
+    EXPECT_EQ(PlayerPrefs::GetString("gameProgress_Blast"), saved)
+        << "the continued game saves back the same text";
 }
 
 TEST_F(GameProgressTrackerTest, AContinuedTimedGameHasItsSavedWholeSeconds) {
@@ -161,13 +164,18 @@ TEST_F(GameProgressTrackerTest, ADamagedSavedGameIsDeletedWithOneLineAndANewGame
         {R"({"gridData":[],"score":"many"})", "score must be a whole number"},
         {edited([](ProgressData& d) { d.gridData[3] = "True-EmptyCell"; }), "gridData[3] has 1 cells"},
         {edited([](ProgressData& d) { d.gridData[2].replace(0, 14, "TrueEmptyCell"); }), "has no '-'"},
-        {edited([](ProgressData& d) { d.gridData[2].replace(0, 14, "Maybe-EmptyCell"); }), "neither True nor False"},
+        {edited([](ProgressData& d) { d.gridData[2].replace(0, 14, "Maybe-EmptyCell"); }),
+         "neither True nor False"},
         {edited([](ProgressData& d) { d.gridData[2].replace(0, 14, "False-"); }), "has no sprite tag"},
         {edited([](ProgressData& d) { d.gridData.pop_back(); }), "gridData has 7 rows on a board of 8"},
         {edited([](ProgressData& d) { d.gridData[0] += ",True-EmptyCell"; }), "gridData[0] has 9 cells"},
         {edited([](ProgressData& d) { d.allBombInfo = {BombInfo(8, 0, 4)}; }), "lies outside the board"},
-        {edited([](ProgressData& d) { d.allBombInfo = {BombInfo(1, 1, 4), BombInfo(1, 1, 2)}; }), "two bombs"},
-        {edited([](ProgressData& d) { d.currentShapesInfo.resize(4); }), "the tray lists 4 shapes for 3 slots"},
+        {edited([](ProgressData& d) {
+             d.allBombInfo = {BombInfo(1, 1, 4), BombInfo(1, 1, 2)};
+         }),
+         "two bombs"},
+        {edited([](ProgressData& d) { d.currentShapesInfo.resize(4); }),
+         "the tray lists 4 shapes for 3 slots"},
         {edited([](ProgressData& d) { d.currentShapesInfo[0].shapeName = "Hexagon"; }), "unknown shape"},
         {edited([](ProgressData& d) { d.currentShapesInfo[0].isAdvanceShape = true; }), "unknown shape"},
         {edited([](ProgressData& d) { d.score = -5; }), "a count is negative"},
@@ -203,8 +211,7 @@ TEST_F(GameProgressTrackerTest, ADamagedSavedGameIsDeletedWithOneLineAndANewGame
 
 TEST_F(GameProgressTrackerTest, ARestoredTrayRefillsWhenEmptyAndEndsTheGameWhenNothingFits) {
     // Saved in the moment after a move: every slot empty, the refill not yet made.
-    PlayerPrefs::SetString("gameProgress_Classic",
-                           ProgressDataJson::Write(EmptyBoardRecord({{}, {}, {}})));
+    PlayerPrefs::SetString("gameProgress_Classic", ProgressDataJson::Write(EmptyBoardRecord({{}, {}, {}})));
     {
         GameFixture f;
         ASSERT_TRUE(f.game.gamePlayUI->StartGamePlay(GameMode::Classic));
@@ -243,11 +250,7 @@ TEST_F(GameProgressTrackerTest, LeavingPausingOrQuittingWritesAPendingSaveAtOnce
         GameFixture f;
         GamePlayUI* ui = f.game.gamePlayUI;
         GameProgressTracker* tracker = GameProgressTracker::Instance();
-        ASSERT_TRUE(ui->StartGamePlay(GameMode::Classic));
-        f.Run(1);
-        f.Put(0, "Single");
-        f.Run(1);
-        f.DragShape(0, 7, 0);
+        StartAndPlaceASingle(f);
         f.Run(0.3);
         ASSERT_TRUE(tracker->IsInvoking(GameProgressTracker::kSaveOperation));
         if (way == 0) ui->ResetGame();  // home from the pause screen
@@ -293,14 +296,11 @@ TEST_F(GameProgressTrackerTest, TheSavedGameGoesAtTheEndOfAGameAndAtARestart) {
 
     ui->ResetGame();
     f.Frame();
-    ASSERT_TRUE(ui->StartGamePlay(GameMode::Classic));
-    f.Run(1);
-    f.Put(0, "Single");
-    f.Run(1);
-    f.DragShape(0, 7, 0);
+    StartAndPlaceASingle(f);
     f.Run(0.5);
     ui->RestartGame();
-    EXPECT_FALSE(PlayerPrefs::HasKey("gameProgress_Classic")) << "the pending save is not written for a restart";
+    EXPECT_FALSE(PlayerPrefs::HasKey("gameProgress_Classic"))
+        << "the pending save is not written for a restart";
     f.Run(2);
     EXPECT_FALSE(PlayerPrefs::HasKey("gameProgress_Classic"));
     EXPECT_EQ(f.game.tray->GetTotalShapesPlaced(), 0);

@@ -1,9 +1,8 @@
-#include "src/game/InGameMessage.h"
-
 #include <gtest/gtest.h>
 
 #include "src/automation/GameView.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/InGameMessage.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {
@@ -16,10 +15,10 @@ TEST_F(InGameMessageTest, TheBannerNamesTheReasonForAboutOneAndAHalfSeconds) {
         GameOverReason reason;
         const char* text;
     };
-    for (const Case& c : {Case{GameOverReason::GRID_FILLED, "No more moves!"},
-                          Case{GameOverReason::TIME_OVER, "Time’s up!"},
-                          Case{GameOverReason::BOMB_BLAST, "A bomb exploded!"},
-                          Case{static_cast<GameOverReason>(7), "No more moves!"}}) {
+    for (const Case& c :
+         {Case{GameOverReason::GRID_FILLED, "No more moves!"}, Case{GameOverReason::TIME_OVER, "Time’s up!"},
+          Case{GameOverReason::BOMB_BLAST, "A bomb exploded!"},
+          Case{static_cast<GameOverReason>(7), "No more moves!"}}) {
         SCOPED_TRACE(c.text);
         ASSERT_EQ(Launch("Classic"), "");
         Run("wait 1\n");

@@ -1,11 +1,10 @@
-#include "src/game/PauseGame.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "src/automation/GameView.h"
-#include "src/game/GameProgressTracker.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/GameProgressTracker.h"
+#include "src/game/PauseGame.h"
 #include "src/game/TimeModeProgresssBar.h"
 #include "tests/scene/GameSceneFixture.h"
 
@@ -78,7 +77,8 @@ TEST_F(PauseGameTest, RestartDeletesTheSavedGameAndStartsTheModeAfresh) {
     EXPECT_EQ(fresh["screenStack"], Json::array({"GamePlay"}));
     EXPECT_EQ(fresh["score"], 0);
     EXPECT_FALSE(PlayerPrefs::HasKey("gameProgress_Classic"));
-    for (const Json& row : fresh["gridData"]) EXPECT_EQ(row.get<std::string>().find("False"), std::string::npos);
+    for (const Json& row : fresh["gridData"])
+        EXPECT_EQ(row.get<std::string>().find("False"), std::string::npos);
 }
 
 }  // namespace

@@ -1,29 +1,33 @@
-#include "src/game/ProgressDataJson.h"
-
 #include <gtest/gtest.h>
+
+#include "src/game/ProgressDataJson.h"
 
 namespace Tilvane {
 namespace {
 
-bool Same(const ProgressData& a, const ProgressData& b) { return ProgressDataJson::Write(a) == ProgressDataJson::Write(b); }
+bool Same(const ProgressData& a, const ProgressData& b) {
+    return ProgressDataJson::Write(a) == ProgressDataJson::Write(b);
+}
 
 TEST(ProgressDataJsonTest, WritesTheFieldsInOrderWithoutWhiteSpace) {
     ProgressData data;
     data.gridData = {"True-D,False-Q,True-D", "False-D,True-D,True-D", "True-D,True-D,True-D"};
-    data.currentShapesInfo = {ShapeInfo(false, "Bar3H", 90), ShapeInfo(false, "", 0), ShapeInfo(true, "TShape", 270)};
+    data.currentShapesInfo = {ShapeInfo(false, "Bar3H", 90), ShapeInfo(false, "", 0),
+                              ShapeInfo(true, "TShape", 270)};
     data.allBombInfo = {BombInfo(1, 0, 3)};
     data.score = 1380;
     data.totalLinesCompleted = 7;
     data.rescueDone = true;
     data.remainingTimer = 23;
     data.totalShapesPlaced = 41;
-    EXPECT_EQ(ProgressDataJson::Write(data),
-              R"({"gridData":["True-D,False-Q,True-D","False-D,True-D,True-D","True-D,True-D,True-D"],)"
-              R"("currentShapesInfo":[{"isAdvanceShape":false,"shapeName":"Bar3H","shapeRotation":90.0},)"
-              R"({"isAdvanceShape":false,"shapeName":"","shapeRotation":0.0},)"
-              R"({"isAdvanceShape":true,"shapeName":"TShape","shapeRotation":270.0}],)"
-              R"("allBombInfo":[{"rowId":1,"columnId":0,"remainCounter":3}],"score":1380,"totalLinesCompleted":7,)"
-              R"("rescueDone":true,"remainingTimer":23,"totalShapesPlaced":41})");
+    EXPECT_EQ(
+        ProgressDataJson::Write(data),
+        R"({"gridData":["True-D,False-Q,True-D","False-D,True-D,True-D","True-D,True-D,True-D"],)"
+        R"("currentShapesInfo":[{"isAdvanceShape":false,"shapeName":"Bar3H","shapeRotation":90.0},)"
+        R"({"isAdvanceShape":false,"shapeName":"","shapeRotation":0.0},)"
+        R"({"isAdvanceShape":true,"shapeName":"TShape","shapeRotation":270.0}],)"
+        R"("allBombInfo":[{"rowId":1,"columnId":0,"remainCounter":3}],"score":1380,"totalLinesCompleted":7,)"
+        R"("rescueDone":true,"remainingTimer":23,"totalShapesPlaced":41})");
     EXPECT_EQ(ProgressDataJson::Write(ProgressData{}),
               R"({"gridData":[],"currentShapesInfo":[],"allBombInfo":[],"score":0,"totalLinesCompleted":0,)"
               R"("rescueDone":false,"remainingTimer":0,"totalShapesPlaced":0})");
@@ -56,20 +60,20 @@ TEST(ProgressDataJsonTest, TextThatIsNotASavedGameGivesNothingAndSaysWhy) {
         const char* text;
         const char* error;
     };
-    for (const Case& c : std::vector<Case>{
-             {"", "not a JSON object"},
-             {"{\"score\":", "not a JSON object"},
-             {"[1,2]", "not a JSON object"},
-             {R"({"score":"12"})", "score must be a whole number"},
-             {R"({"score":12.5})", "score must be a whole number"},
-             {R"({"rescueDone":1})", "rescueDone must be true or false"},
-             {R"({"gridData":"True-D"})", "gridData must be a list of texts"},
-             {R"({"gridData":["True-D",3]})", "gridData[1] must be a text"},
-             {R"({"currentShapesInfo":[7]})", "currentShapesInfo[0] must be an object"},
-             {R"({"currentShapesInfo":[{"shapeRotation":"90"}]})",
-              "currentShapesInfo[0].shapeRotation must be a number"},
-             {R"({"allBombInfo":[{"rowId":1,"columnId":2,"remainCounter":99999999999}]})",
-              "allBombInfo[0].remainCounter must be a whole number"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"", "not a JSON object"},
+                           {"{\"score\":", "not a JSON object"},
+                           {"[1,2]", "not a JSON object"},
+                           {R"({"score":"12"})", "score must be a whole number"},
+                           {R"({"score":12.5})", "score must be a whole number"},
+                           {R"({"rescueDone":1})", "rescueDone must be true or false"},
+                           {R"({"gridData":"True-D"})", "gridData must be a list of texts"},
+                           {R"({"gridData":["True-D",3]})", "gridData[1] must be a text"},
+                           {R"({"currentShapesInfo":[7]})", "currentShapesInfo[0] must be an object"},
+                           {R"({"currentShapesInfo":[{"shapeRotation":"90"}]})",
+                            "currentShapesInfo[0].shapeRotation must be a number"},
+                           {R"({"allBombInfo":[{"rowId":1,"columnId":2,"remainCounter":99999999999}]})",
+                            "allBombInfo[0].remainCounter must be a whole number"}}) {
         std::string error;
         EXPECT_FALSE(ProgressDataJson::Read(c.text, error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;

@@ -16,7 +16,7 @@ using Testing::Json;
 
 TEST(RescueActionTest, TheMiddleLinesSitHalfACellTowardTheTopLeftOnEvenBoards) {
     const std::vector<std::pair<int, std::vector<int>>> cases{
-        {5, {1, 2, 3}}, {6, {1, 2, 3}}, {7, {2, 3, 4}}, {8, {2, 3, 4}},
+        {5, {1, 2, 3}}, {6, {1, 2, 3}},  {7, {2, 3, 4}},  {8, {2, 3, 4}},
         {9, {3, 4, 5}}, {10, {3, 4, 5}}, {11, {4, 5, 6}}, {12, {4, 5, 6}}};
     for (const auto& [size, lines] : cases) {
         GameFixture f([size = size](Json& j) { j["classicModeSettings"]["boardSize"] = size; });
@@ -34,10 +34,11 @@ TEST(RescueActionTest, AFullBoardRescueClearsTheMiddleCrossAndScoresSixLinesWith
     f.game.gamePlay->PerfromRescueAction(GameOverReason::GRID_FILLED);
     f.Run(0.5);
     EXPECT_EQ(f.Board(), (std::vector<std::string>{"##...###", "##...###", "........", "........", "........",
-                                                    "##...###", "##...###", "##...###"}));
+                                                   "##...###", "##...###", "##...###"}));
     EXPECT_EQ(ui->totalLinesCompleted, 6);
-    EXPECT_EQ(ui->scoreManager->GetScore(), ScoreManager::Points(6, 0, ui->blockScore(), ui->singleLineBreakScore(),
-                                                                  ui->multiLineScoreMultiplier()));
+    EXPECT_EQ(ui->scoreManager->GetScore(),
+              ScoreManager::Points(6, 0, ui->blockScore(), ui->singleLineBreakScore(),
+                                   ui->multiLineScoreMultiplier()));
     EXPECT_EQ(ui->scoreManager->GetScore(), 2100) << "with the shipped settings";
     EXPECT_EQ(f.Sounds(), std::vector<std::string>{"line_break_4"});
 }

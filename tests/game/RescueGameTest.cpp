@@ -1,10 +1,9 @@
-#include "src/game/RescueGame.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "src/automation/GameView.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/RescueGame.h"
 #include "src/profile/CurrencyManager.h"
 #include "src/ui/UIController.h"
 #include "tests/scene/GameSceneFixture.h"
@@ -53,8 +52,9 @@ TEST_F(RescueGameTest, ThePaymentIsTakenOnceAndTheRescueRunsOnce) {
     EXPECT_EQ(after["linesCompleted"], 6) << "one rescue";
     EXPECT_EQ(after["gems"], 205);
     Run("wait 1\n");
-    EXPECT_EQ(Dump()["gridData"][3], "True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,"
-                                     "True-EmptyCell,True-EmptyCell,True-EmptyCell");
+    EXPECT_EQ(Dump()["gridData"][3],
+              "True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,True-EmptyCell,"
+              "True-EmptyCell,True-EmptyCell,True-EmptyCell");
     EXPECT_TRUE(Dump()["inputOpen"]) << "touches come back 1 s after the rescue";
 }
 

@@ -1,5 +1,3 @@
-#include "src/game/TimeModeProgresssBar.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "src/game/GamePlayUI.h"
+#include "src/game/TimeModeProgresssBar.h"
 #include "tests/game/GameFixture.h"
 
 namespace Tilvane {

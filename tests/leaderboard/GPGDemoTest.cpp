@@ -1,5 +1,3 @@
-#include "src/leaderboard/GPGDemo.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,8 +6,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/LeaderboardService.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "src/leaderboard/GPGDemo.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {
@@ -36,10 +33,6 @@ protected:
     std::string Top() { return Dump()["screenStack"].back(); }
     std::string Text(const std::string& name) { return Ask("inspect " + name)["text"]; }
     bool Active(const std::string& name) { return Ask("inspect " + name)["activeInHierarchy"] == true; }
-    std::string TabSprite(const std::string& tab) {
-        const auto* image = Engine::SceneInspector::FindByName(*scene, tab)->GetComponent<Engine::Image>();
-        return image->GetSprite() ? image->GetSprite()->name : "";
-    }
     bool Logged(const std::string& line) {
         const auto& lines = Engine::DebugLog::Lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -48,7 +41,8 @@ protected:
     /// until the press has been dealt with (the view shows a second after the sign-in).
     void Open(bool signIn = true) {
         Run("press BtnLeaderboard\nwait 0.6\n");
-        if (Top() == "LeaderboardSignIn") Run(std::string("press ") + (signIn ? "BtnSignIn" : "BtnSignInNotNow") + "\n");
+        if (Top() == "LeaderboardSignIn")
+            Run(std::string("press ") + (signIn ? "BtnSignIn" : "BtnSignInNotNow") + "\n");
         Run("wait 1.5\n");
     }
 
@@ -68,7 +62,7 @@ TEST_F(GPGDemoTest, TheFirstOpeningAsksToSignInAndShowsClassicsBestBeforeAnyGame
     EXPECT_EQ(PlayerPrefs::GetInt(GPGDemo::kInstalled), 1);
     EXPECT_TRUE(Logged("Login Sucess"));
     EXPECT_TRUE(Logged("Update Score Success"));
-    EXPECT_EQ(TabSprite("TabClassic"), "button_blue");
+    EXPECT_TRUE(Active("TabClassic/Selected"));
     EXPECT_EQ(Text("Row0/Name"), "Ada");
     EXPECT_EQ(Text("Row0/Score"), "1,200");
     EXPECT_TRUE(Active("Row0/YouMark"));
@@ -76,9 +70,11 @@ TEST_F(GPGDemoTest, TheFirstOpeningAsksToSignInAndShowsClassicsBestBeforeAnyGame
     EXPECT_EQ(Text("txtLeaderboardPlayer"), "Ada");
     EXPECT_EQ(Engine::SceneInspector::FindByName(*scene, "Controller"), nullptr)
         << "reading the game's mode made no stray game controller";
-    // The other modes' tabs.
-    Run("press TabTimed\nwait 0.3\n");
-    EXPECT_EQ(TabSprite("TabTimed"), "button_blue");
+    // The other modes' tabs, pressed with their button animation's feedback.
+    Run("dump sounds\npress TabTimed\n");
+    EXPECT_EQ(Ask("dump sounds")["sounds"], Json::parse(R"([{"name": "button_click", "volume": 1.0}])"));
+    Run("wait 0.3\n");
+    EXPECT_TRUE(Active("TabTimed/Selected"));
     EXPECT_FALSE(Active("Row0")) << "nothing was reported for Timed yet";
     EXPECT_TRUE(Active("NoScores"));
     Run("back\nwait 0.5\n");
@@ -101,7 +97,7 @@ TEST_F(GPGDemoTest, AfterATimedGameTheLeaderboardReportsTheTimedBest) {
     ASSERT_EQ(Top(), "HomeScreen");
     Open();
     ASSERT_EQ(Top(), "Leaderboard");
-    EXPECT_EQ(TabSprite("TabTimed"), "button_blue");
+    EXPECT_TRUE(Active("TabTimed/Selected"));
     EXPECT_EQ(Text("Row0/Score"), "800");
     Run("press TabClassic\nwait 0.3\n");
     EXPECT_FALSE(Active("Row0")) << "only the Timed best was reported";

@@ -1,8 +1,7 @@
-#include "src/profile/CurrencyManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "src/profile/CurrencyManager.h"
 #include "tests/profile/GemsFixture.h"
 
 namespace Tilvane {
@@ -13,7 +12,8 @@ using Testing::GemsFixture;
 
 struct Heard {
     std::vector<int> balances;
-    Engine::Subscription s = CurrencyManager::OnCurrencyUpdated.Subscribe([this](int b) { balances.push_back(b); });
+    Engine::Subscription s =
+        CurrencyManager::OnCurrencyUpdated.Subscribe([this](int b) { balances.push_back(b); });
 };
 
 TEST(CurrencyManagerTest, ANewInstallHasTheDefaultGemsAndStoresNothingUntilTheFirstChange) {

@@ -33,8 +33,12 @@ protected:
     }
     bool WindowOpen() { return Ask("inspect DailyRewardScreen")["active"] == true; }
     std::string Day(int panel) { return Ask("inspect Day" + std::to_string(panel) + "/txtDay")["text"]; }
-    std::string Reward(int panel) { return Ask("inspect Day" + std::to_string(panel) + "/txtReward")["text"]; }
-    bool Checked(int panel) { return Ask("inspect Day" + std::to_string(panel) + "/imgCheckmark")["active"] == true; }
+    std::string Reward(int panel) {
+        return Ask("inspect Day" + std::to_string(panel) + "/txtReward")["text"];
+    }
+    bool Checked(int panel) {
+        return Ask("inspect Day" + std::to_string(panel) + "/imgCheckmark")["active"] == true;
+    }
     double Alpha(int panel) { return Ask("inspect Day" + std::to_string(panel))["alpha"]; }
     int Gems() { return CurrencyManager::Instance()->GetCurrentGemsBalance(); }
     /// The app settings with a change, as an authored asset would give them.
@@ -63,7 +67,8 @@ TEST_F(DailyRewardTest, TheFirstLaunchOffersDayOneAndCollectsItASecondAfterTheWi
     }
     EXPECT_EQ(Reward(1), "10");
     EXPECT_EQ(Reward(7), "50");
-    EXPECT_TRUE(Ask("inspect CurrencyBalanceButton")["active"]) << "the balance shows while the window is open";
+    EXPECT_TRUE(Ask("inspect CurrencyBalanceButton")["active"])
+        << "the balance shows while the window is open";
 
     Run("wait 0.9\n");
     EXPECT_EQ(Gems(), 240);
@@ -234,9 +239,36 @@ TEST_F(DailyRewardTest, AnEmptyRewardTablePaysNothingAndShowsNoPanel) {
     EXPECT_EQ(DailyRewards::GetRewardForDay(1), 0);
     Run("wait 2\n");
     ASSERT_TRUE(WindowOpen());
-    for (int i = 1; i <= 7; ++i) EXPECT_FALSE(Ask("inspect Day" + std::to_string(i))["activeInHierarchy"]) << i;
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_FALSE(Ask("inspect Day" + std::to_string(i))["activeInHierarchy"]) << i;
     EXPECT_EQ(Gems(), 240);
     EXPECT_FALSE(PlayerPrefs::HasKey("currentBalance"));
+}
+
+TEST_F(DailyRewardTest, ACollectionDateThatDoesNotReadCountsAsNoneCollected) {
+    OpenPrefs();
+    PlayerPrefs::SetInt("currentSessionCount", 5);
+    PlayerPrefs::SetInt("lastRewardDay", 3);
+    PlayerPrefs::SetString("lastRewardCollectionDate", "12:00 yesterday");
+    ASSERT_EQ(LaunchAt(may1), "");
+    Run("wait 0.6\n");
+    ASSERT_TRUE(WindowOpen()) << "the first day is offered until one is collected";
+    Run("wait 1\n");
+    EXPECT_EQ(Gems(), 250);
+    EXPECT_EQ(PlayerPrefs::GetInt("lastRewardDay"), 1);
+    EXPECT_EQ(StoredDateTime::Read("lastRewardCollectionDate")->Date(), may1.Date());
+}
+
+TEST_F(DailyRewardTest, TheDailyRewardComesBeforeTheLaunchReviewOfTheSameSession) {
+    // The third session is one the review is asked at, and a day after the last collection.
+    OpenPrefs();
+    PlayerPrefs::SetInt("currentSessionCount", 2);
+    PlayerPrefs::SetInt("lastRewardDay", 1);
+    StoredDateTime::Write("lastRewardCollectionDate", may1.AddDays(-1));
+    ASSERT_EQ(LaunchAt(may1), "");
+    Run("wait 0.6\n");
+    EXPECT_EQ(Dump()["popupQueue"], Json::array({"DailyRewardScreen", "ReviewAppScreen"}));
+    EXPECT_TRUE(WindowOpen());
 }
 
 TEST_F(DailyRewardTest, ARunThatEntersAModeAtLaunchOffersNothing) {

@@ -48,9 +48,8 @@ TEST(CurrencyDisplayTest, ACreditCountsUpInTenStepsAfterThreeQuartersOfASecond) 
     f.audio.Take();
     f.Run(0.7);
     EXPECT_EQ(f.Shown(), "100");
-    EXPECT_EQ(f.Watch(1),
-              (std::vector<std::string>{"100", "103", "106", "109", "112", "115", "118", "121", "124", "127", "130",
-                                        "135"}));
+    EXPECT_EQ(f.Watch(1), (std::vector<std::string>{"100", "103", "106", "109", "112", "115", "118", "121",
+                                                    "124", "127", "130", "135"}));
     EXPECT_EQ(f.display->lastBalance, 135);
     int ticks = 0;
     for (auto& played : f.audio.Take()) {
@@ -115,7 +114,8 @@ TEST(RewardAddAnimationTest, TheFirstTenGemsFlyOneAfterAnotherAndTheCopyGoesHalf
         const Engine::Vector3 target{2, 3, 0};
         copy->PlayGemsBalanceUpdateAnimation(target, 0.2f);
         f.Run(0.19);
-        EXPECT_EQ(copy->allElements[0]->Position(), (Engine::Vector3{0, 0, 0})) << "nothing flies during the delay";
+        EXPECT_EQ(copy->allElements[0]->Position(), (Engine::Vector3{0, 0, 0}))
+            << "nothing flies during the delay";
         const int flying = std::min(gems, 10);
         // The last gem leaves 0.05 s after the one before and lands 0.5 s later.
         f.Run(0.01 + 0.05 * (flying - 1) + 0.5 + 0.02);
@@ -150,7 +150,8 @@ TEST(GemsRewardAnimationPlacerTest, ShowsTheGemsInsideItsWindowAndTakesThemAwayW
     f.Run(0.45);
     EXPECT_FALSE(placer->rewardAddAnimation->IsRoutineRunning(std::string()));
     f.Run(0.1);
-    EXPECT_TRUE(placer->rewardAddAnimation->IsRoutineRunning(std::string())) << "the gems fly after 0.3 + 0.2 s";
+    EXPECT_TRUE(placer->rewardAddAnimation->IsRoutineRunning(std::string()))
+        << "the gems fly after 0.3 + 0.2 s";
     f.Run(0.5);
     EXPECT_TRUE(InputManager::isTouchAvailable);
     Engine::Ref<Engine::SceneObject> copy(placer->rewardAddAnimation->GetSceneObject());

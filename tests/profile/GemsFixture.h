@@ -21,7 +21,8 @@ namespace Tilvane::Testing {
 struct GemsFixture {
     GemsFixture() {
         for (const char* name : {"gems_added", "gems_counter", "button_click"})
-            if (!Engine::AudioLibrary::Find(name)) Engine::AudioLibrary::Add(Engine::AudioClip{name, nullptr});
+            if (!Engine::AudioLibrary::Find(name))
+                Engine::AudioLibrary::Add(Engine::AudioClip{name, nullptr});
         Engine::AudioOutput::SetCurrent(&audio);
         AppSettingsLoader::SetShared(std::make_shared<AppSettings>());
         canvas = scene.CreateObject("Canvas", nullptr, true);

@@ -1,16 +1,15 @@
-#include "src/profile/ProfileManager.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "engine/core/Scene.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "src/profile/AppSettingsLoader.h"
 #include "app/StartupAssets.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Camera.h"
 #include "src/game/GamePlaySettingsLoader.h"
+#include "src/profile/AppSettingsLoader.h"
+#include "src/profile/ProfileManager.h"
 #include "src/scene/TilvaneScene.h"
 #include "tests/profile/TempPrefs.h"
 
@@ -173,9 +172,12 @@ TEST(AppSettingsLoaderTest, AbsentFieldsKeepTheCreationDefaultsAndFaultsNameTheF
         const char* error;
     };
     for (const Case& c : std::vector<Case>{
-             {R"({"defaultGemsAmount": "240"})", "AppSettings.json: defaultGemsAmount must be a whole number"},
-             {R"({"rescueGameGemsAmount": -1})", "AppSettings.json: rescueGameGemsAmount must not be negative"},
-             {R"({"currentAndroidStore": 3})", "AppSettings.json: currentAndroidStore must be 0, 1 or 2 (found 3)"},
+             {R"({"defaultGemsAmount": "240"})",
+              "AppSettings.json: defaultGemsAmount must be a whole number"},
+             {R"({"rescueGameGemsAmount": -1})",
+              "AppSettings.json: rescueGameGemsAmount must not be negative"},
+             {R"({"currentAndroidStore": 3})",
+              "AppSettings.json: currentAndroidStore must be 0, 1 or 2 (found 3)"},
              {R"({"dailyRewardsSettings": {"allDayRewards": [10, "x"]}})",
               "AppSettings.json: dailyRewardsSettings.allDayRewards must hold whole numbers of gems from 0"},
              {R"([1])", "AppSettings.json: must hold one object of settings"}}) {

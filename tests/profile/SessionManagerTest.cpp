@@ -1,10 +1,9 @@
-#include "src/profile/SessionManager.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "src/profile/SessionManager.h"
 #include "src/profile/StoredDateTime.h"
 #include "tests/scene/GameSceneFixture.h"
 
@@ -17,7 +16,8 @@ using Engine::PlayerPrefs;
 class SessionManagerTest : public GameSceneFixture {
 protected:
     void SetUp() override {
-        sessions_ = SessionManager::OnSessionUpdatedEvent.Subscribe([this](SessionInfo info) { seen.push_back(info); });
+        sessions_ = SessionManager::OnSessionUpdatedEvent.Subscribe(
+            [this](SessionInfo info) { seen.push_back(info); });
     }
     std::vector<SessionInfo> seen;
 
@@ -76,7 +76,8 @@ TEST_F(SessionManagerTest, LaunchesCountPerCalendarDayAndMeasureFromTheLastQuit)
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].currentSessionCount, 2);
     EXPECT_EQ(seen[1].currentSessionOfDay, 2);
-    EXPECT_NEAR(seen[1].durationSinceLastAccessed.count(), 3600.5, 0.02) << "from the quit, written at the quit";
+    EXPECT_NEAR(seen[1].durationSinceLastAccessed.count(), 3600.5, 0.02)
+        << "from the quit, written at the quit";
     EXPECT_NEAR(seen[1].durationSinceFirstTimeAccessed.count(), 3601.5, 0.02);
 
     ASSERT_EQ(Relaunch("Classic", 86400), "");

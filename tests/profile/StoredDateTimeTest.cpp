@@ -1,9 +1,8 @@
-#include "src/profile/StoredDateTime.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/TimeZone.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "src/profile/StoredDateTime.h"
 #include "tests/profile/TempPrefs.h"
 
 namespace Tilvane::Testing {
@@ -33,14 +32,23 @@ TEST_F(StoredDateTimeTest, AStoredInstantReadsInTheZoneTheDeviceIsInNow) {
 
 TEST_F(StoredDateTimeTest, ValuesWithoutTheLocalBitAreReadWithoutConversion) {
     const int64_t ticks = DateTime(2024, 5, 1, 12).Ticks();
-    EXPECT_EQ(StoredDateTime::FromText(std::to_string(ticks)), DateTime(2024, 5, 1, 12)) << "unspecified kind";
+    EXPECT_EQ(StoredDateTime::FromText(std::to_string(ticks)), DateTime(2024, 5, 1, 12))
+        << "unspecified kind";
     EXPECT_EQ(StoredDateTime::FromText(std::to_string(ticks | (int64_t{1} << 62))), DateTime(2024, 5, 1, 12))
         << "UTC kind";
 }
 
 TEST_F(StoredDateTimeTest, TextsThatAreNotOneDateTimeInRangeReadAsNothing) {
-    const char* texts[] = {"",  "abc", "12x", " 638501616000000000", "638501616000000000 ", "+638501616000000000",
-                           "99999999999999999999", "-99999999999999999999", "3155378976000000000", "1.5"};
+    const char* texts[] = {"",
+                           "abc",
+                           "12x",
+                           " 638501616000000000",
+                           "638501616000000000 ",
+                           "+638501616000000000",
+                           "99999999999999999999",
+                           "-99999999999999999999",
+                           "3155378976000000000",
+                           "1.5"};
     for (const char* text : texts) EXPECT_FALSE(StoredDateTime::FromText(text)) << '"' << text << '"';
 }
 

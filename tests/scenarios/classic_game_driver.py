@@ -9,52 +9,21 @@ usage: classic_game_driver.py TILVANE ASSETS_DIR DATA_DIR SEED
 """
 import json
 import math
-import subprocess
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
+from session import Failure, Session, expect  # noqa: E402
 
 BLOCK_SCORE, LINE_SCORE, MULTI_LINE = 20, 100, 50
 EMPTY = "True-EmptyCell"
 
 
-class Failure(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-class Game:
-    """One headless session, spoken to line by line."""
+class Game(Session):
+    """A Classic session with `seed` (the kill test's driver builds on it)."""
 
     def __init__(self, binary, data_dir, seed):
-        self.proc = subprocess.Popen(
-            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed), "--mode", "Classic", "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
-
-    def send(self, line):
-        self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-
-    def answer(self, line):
-        self.send(line)
-        reply = self.proc.stdout.readline()
-        if not reply:
-            raise Failure(f"no answer to '{line}': {self.proc.stderr.read()}")
-        data = json.loads(reply)
-        expect("error" not in data, f"'{line}' failed: {data.get('error')}")
-        return data
-
-    def dump(self):
-        return self.answer("dump")
-
-    def close(self):
-        self.send("quit")
-        self.proc.stdin.close()
-        code = self.proc.wait(timeout=60)
-        if code != 0:
-            raise Failure(f"the session ended with {code}: {self.proc.stderr.read()}")
+        super().__init__(binary, data_dir, "--seed", str(seed), "--mode", "Classic")
 
 
 def load_shapes(assets):

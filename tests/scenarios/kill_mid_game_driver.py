@@ -13,11 +13,10 @@ import json
 import os
 import random
 import sqlite3
-import subprocess
 import sys
 import time
 
-from classic_game_driver import EMPTY, Failure, check_tray, choose, expect, grid_of, load_shapes
+from classic_game_driver import EMPTY, Failure, Game, check_tray, choose, expect, grid_of, load_shapes
 
 KEY = "gameProgress_Classic"
 
@@ -40,23 +39,8 @@ def saved_game(data_dir):
     return record
 
 
-class Session:
-    def __init__(self, binary, data_dir, seed):
-        self.proc = subprocess.Popen(
-            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed), "--mode", "Classic", "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
-
-    def send(self, line):
-        self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-
-    def answer(self, line):
-        self.send(line)
-        reply = self.proc.stdout.readline()
-        expect(reply != "", f"no answer to '{line}' (the game ended with {self.proc.poll()})")
-        data = json.loads(reply)
-        expect("error" not in data, f"'{line}' failed: {data.get('error')}")
-        return data
+class Session(Game):
+    """A headless Classic session that ends with SIGKILL."""
 
     def kill(self):
         self.proc.kill()
@@ -115,8 +99,10 @@ def main():
     try:
         for round_number in range(int(kills)):
             round_trip(binary, data_dir, grids, rng, round_number, figures)
-        # The store the last kill left opens too.
-        Session(binary, data_dir, 0).answer("prefs")
+        # The store the last kill left opens too, and the run ends cleanly.
+        last = Game(binary, data_dir, 0)
+        last.answer("prefs")
+        last.close()
         figures["stores opened"] += 1
     except Failure as failure:
         print(f"FAIL: {failure} (so far: {figures})", file=sys.stderr)

@@ -1,6 +1,6 @@
 # A player finds their way around the screens of the real executable: the mode selection and back, the
-# settings with two toggles switched off, the quit question answered "No", a game and back home; then the
-# app is closed and opened again and the settings read back as left.
+# settings with two toggles switched off, the quit question answered "No", the tutorial, a game and back
+# home; then the app is closed and opened again and the settings read back as left.
 source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
 
 play_headless "$work/answers" --seed 7 <<'SCRIPT'
@@ -31,6 +31,14 @@ inspect BtnPositive/Label
 press BtnPositive
 wait 0.5
 press BtnTimed
+wait 0.5
+# the first game is the tutorial's: the middle column, then the middle row, then on into Timed
+drag 0 0 2
+drag 1 2 2
+drag 0 2 0
+drag 1 2 2
+wait 0.5
+press BtnTutorialContinue
 wait 0.5
 back
 wait 0.2

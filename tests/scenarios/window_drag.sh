@@ -6,12 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window.bash"
 
 # A first session, headless, as a returning player: tutorial seen, consent given.
-play_headless "$work/setup" <<'SCRIPT'
-set-pref tutorialShown int 1
-set-pref consentVerified int 1
-set-pref consentAllowed int 1
-SCRIPT
-[ "$status" -eq 0 ] || fail "setting up the player failed: $(cat "$work/setup" "$work/setup.err")"
+returning_player
 
 start_xvfb
 start_window --window 540x960 --mode Classic --seed 11
@@ -29,27 +24,13 @@ board="$(answer 3)"
 [[ "$before" == *'"score":0'* ]] || fail "a new game should start at 0: $before"
 
 find_window
-read -r sx sy <<<"$(to_screen $(centre "$slot"))"
 read -r bcx bcy <<<"$(centre "$board")"
 size="$(sed -E 's/.*"boardSize":([0-9]+).*/\1/' <<<"$before")"
 width="$(sed -E 's/.*"rect":\{[^}]*"width":([-0-9.e+]+).*/\1/' <<<"$board")"
 half="$(awk -v w="$width" -v n="$size" 'BEGIN { printf "%.1f\n", w / n / 2 }')"
 
-# drag X Y: presses the middle tray slot and lets go over canvas point (X, Y), moving as a hand does.
-drag() {
-    local tx ty
-    read -r tx ty <<<"$(to_screen "$1" "$2")"
-    xdotool mousemove "$sx" "$sy"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.2
-    for i in $(seq 1 24); do
-        xdotool mousemove "$((sx + (tx - sx) * i / 24))" "$((sy + (ty - sy) * i / 24))"
-        sleep 0.03
-    done
-    sleep 0.3
-    xdotool mouseup 1
-}
+# drag X Y: presses the middle tray slot and lets go over canvas point (X, Y).
+drag() { mouse_drag $(centre "$slot") "$1" "$2"; }
 
 # A shape as wide as an odd number of cells, let go over the board's middle line, straddles two columns;
 # a player nudges it half a cell, and so does the test when a drop is refused.

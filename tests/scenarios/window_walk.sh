@@ -5,12 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/scenario.bash"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window.bash"
 
 # A returning player: tutorial seen, consent given, today's reward collected, so nothing pops up.
-play_headless "$work/setup" --clock 2024-05-04T10:00:00 <<'SCRIPT'
-set-pref tutorialShown int 1
-set-pref consentVerified int 1
-set-pref consentAllowed int 1
-SCRIPT
-[ "$status" -eq 0 ] || fail "setting up the player failed: $(cat "$work/setup" "$work/setup.err")"
+returning_player --clock 2024-05-04T10:00:00
 
 start_xvfb
 start_window --window 540x960 --seed 5

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "src/game/GamePlaySettingsLoader.h"
 #include "src/ui/UIExtentions.h"
 #include "tests/scene/GameSceneFixture.h"
 
@@ -109,10 +110,20 @@ TEST_F(UIControllerTest, TwoPressesWithinAQuarterSecondActOnce) {
     EXPECT_EQ(dump["screenStack"].back(), "GamePlay");
 }
 
-TEST_F(UIControllerTest, FirstGameWithoutATutorialScreenStoresThatTheTutorialIsDoneAndStartsTheMode) {
+TEST_F(UIControllerTest, TheFirstGameGoesThroughTheTutorialUnlessItsRecordIsDisabled) {
     Run("frames 1\n");
     Engine::PlayerPrefs::DeleteKey("tutorialShown");
-    Run("press BtnClassic\nwait 0.5\n");
+    Run("press BtnTimed\nwait 0.5\n");
+    EXPECT_EQ(Stack(), Json::array({"TutorialScreen"})) << "the home screen hides itself as the tutorial opens";
+    EXPECT_EQ(Ui().cachedSelectedMode, GameMode::Timed);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("tutorialShown"));
+    Run("back\nwait 0.5\n");
+    EXPECT_EQ(Stack(), Json::array({"TutorialScreen"})) << "the tutorial ignores the back button";
+
+    ASSERT_EQ(LaunchHome(), "");
+    Engine::PlayerPrefs::DeleteKey("tutorialShown");
+    GamePlaySettingsLoader::LoadShared().settings->tutorialModeSettings.modeEnabled = false;
+    Run("frames 1\npress BtnClassic\nwait 0.5\n");
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("tutorialShown"), 1);
     EXPECT_EQ(Dump()["mode"], "Classic");
     EXPECT_EQ(Stack(), Json::array({"GamePlay"})) << "the home screen hides itself as the game opens";

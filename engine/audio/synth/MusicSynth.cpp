@@ -25,7 +25,8 @@ const json* Field(const json& j, const char* key) {
 double Number(const json& j, const char* key, double fallback, double low, double high) {
     const json* v = Field(j, key);
     if (!v) return fallback;
-    if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < low || v->get<double>() > high)
+    if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < low ||
+        v->get<double>() > high)
         Fail("\"" + std::string(key) + "\" must be a number from " + std::to_string(low) + " to " +
              std::to_string(high));
     return v->get<double>();
@@ -34,14 +35,17 @@ double Number(const json& j, const char* key, double fallback, double low, doubl
 double Element(const json& entry, size_t i, const char* what, double low, double high) {
     if (entry.size() <= i || !entry[i].is_number() || !std::isfinite(entry[i].get<double>()) ||
         entry[i].get<double>() < low || entry[i].get<double>() > high)
-        Fail(std::string(what) + " must be a number from " + std::to_string(low) + " to " + std::to_string(high));
+        Fail(std::string(what) + " must be a number from " + std::to_string(low) + " to " +
+             std::to_string(high));
     return entry[i].get<double>();
 }
 
 float Note(const json& value) {
     std::optional<float> f;
     if (value.is_string()) f = SynthVoiceReader::NoteFrequency(value.get<std::string>());
-    if (!f) Fail("\"" + (value.is_string() ? value.get<std::string>() : value.dump()) + "\" is not a note such as \"C4\"");
+    if (!f)
+        Fail("\"" + (value.is_string() ? value.get<std::string>() : value.dump()) +
+             "\" is not a note such as \"C4\"");
     return *f;
 }
 
@@ -60,9 +64,11 @@ Song ReadSong(const json& d, int sampleRate) {
     if (!d.is_object()) Fail("must be a JSON object");
     Song song;
     const json* name = Field(d, "name");
-    if (!name || !name->is_string() || name->get<std::string>().empty()) Fail("\"name\" must be a non-empty text");
+    if (!name || !name->is_string() || name->get<std::string>().empty())
+        Fail("\"name\" must be a non-empty text");
     song.name = name->get<std::string>();
-    song.sampleRate = sampleRate > 0 ? sampleRate : static_cast<int>(Number(d, "sampleRate", 44100, 8000, 96000));
+    song.sampleRate =
+        sampleRate > 0 ? sampleRate : static_cast<int>(Number(d, "sampleRate", 44100, 8000, 96000));
     song.tempo = Number(d, "tempo", 72, 20, 300);
     song.beatsPerBar = static_cast<int>(Number(d, "beatsPerBar", 4, 1, 16));
     song.volume = static_cast<float>(Number(d, "volume", 1, 0, 4));
@@ -72,8 +78,8 @@ Song ReadSong(const json& d, int sampleRate) {
     for (size_t bar = 0; bar < chords->size(); ++bar) {
         const json& chord = (*chords)[bar];
         if (!chord.is_array() || chord.empty() || chord.size() > kMaxChordTones)
-            Fail("the chord of bar " + std::to_string(bar) + " must list 1 to " + std::to_string(kMaxChordTones) +
-                 " notes");
+            Fail("the chord of bar " + std::to_string(bar) + " must list 1 to " +
+                 std::to_string(kMaxChordTones) + " notes");
         std::vector<float> tones;
         for (const json& tone : chord) tones.push_back(Note(tone));
         song.chords.push_back(std::move(tones));
@@ -119,13 +125,15 @@ void ReadHits(const json& hits, const json& part, const SynthVoice& voice, const
     for (size_t bar = from; bar < to; ++bar) {
         const std::vector<float>& chord = song.chords[bar];
         for (const json& hit : hits) {
-            if (!hit.is_array() || hit.size() < 3 || hit.size() > 4) Fail("a hit is [beat, beats, tone, level]");
+            if (!hit.is_array() || hit.size() < 3 || hit.size() > 4)
+                Fail("a hit is [beat, beats, tone, level]");
             const double beat = Element(hit, 0, "a hit's beat", 0, song.beatsPerBar);
             const double beats = Element(hit, 1, "a hit's length", 0, 64);
             const double level = hit.size() > 3 ? Element(hit, 3, "a hit's level", 0, 4) : 1.0;
             const double start = (bar * song.beatsPerBar + beat) * song.Beat();
             if (hit[2] == "chord") {
-                for (float tone : chord) AddNote(notes, voice, song, start, beats, float(tone * octave), level);
+                for (float tone : chord)
+                    AddNote(notes, voice, song, start, beats, float(tone * octave), level);
                 continue;
             }
             const auto tone = static_cast<size_t>(Element(hit, 2, "a hit's chord tone", 0, 31));
@@ -141,7 +149,8 @@ void ReadMelody(const json& melody, const json& part, const SynthVoice& voice, c
     if (!melody.is_array() || melody.empty() || melody.size() > kMaxNotes)
         Fail("\"notes\" must list 1 to " + std::to_string(kMaxNotes) + " notes");
     for (const json& note : melody) {
-        if (!note.is_array() || note.size() < 4 || note.size() > 5) Fail("a note is [bar, beat, note, beats, level]");
+        if (!note.is_array() || note.size() < 4 || note.size() > 5)
+            Fail("a note is [bar, beat, note, beats, level]");
         const double bar = Element(note, 0, "a note's bar", 0, double(song.chords.size() - 1));
         const double beat = Element(note, 1, "a note's beat", 0, song.beatsPerBar);
         const double beats = Element(note, 3, "a note's length", 0, 64);
@@ -199,7 +208,8 @@ MusicSynthResult MusicSynth::Generate(const json& description, int sampleRate) {
         const auto loop = static_cast<size_t>(std::llround(song.Seconds() * song.sampleRate));
         float end = 0;
         for (const SynthVoice& v : notes) end = std::max(end, v.End());
-        std::vector<float> mix(std::max(loop, static_cast<size_t>(std::ceil(end * song.sampleRate))) + 1, 0.0f);
+        std::vector<float> mix(std::max(loop, static_cast<size_t>(std::ceil(end * song.sampleRate))) + 1,
+                               0.0f);
         for (const SynthVoice& v : notes) v.MixInto(mix, song.sampleRate);
         // What rings past the end of the loop is heard again at its start.
         for (size_t i = loop; i < mix.size(); ++i) mix[i % loop] += mix[i];
@@ -212,7 +222,8 @@ MusicSynthResult MusicSynth::Generate(const json& description, int sampleRate) {
         result.clip.sampleRate = song.sampleRate;
         result.clip.samples.reserve(mix.size());
         for (float s : mix)
-            result.clip.samples.push_back(static_cast<int16_t>(std::lround(std::clamp(s * gain, -1.0f, 1.0f) * 32767.0f)));
+            result.clip.samples.push_back(
+                static_cast<int16_t>(std::lround(std::clamp(s * gain, -1.0f, 1.0f) * 32767.0f)));
     } catch (const std::exception& e) {
         result = {};
         result.error = std::string("music: ") + e.what();

@@ -16,10 +16,11 @@ RumblePlan::RumblePlan(const VibrationRecord& request) {
             steps_.push_back({Strength(request.amplitude), request.milliseconds});
             break;
         case VibrationRecord::Kind::Pattern:
-            // Without amplitudes the timings alternate between a pause and a vibration, starting with a pause.
+            // Without amplitudes the timings alternate between a pause and a vibration, starting with a
+            // pause.
             for (size_t i = 0; i < request.timings.size(); ++i) {
                 const double strength = request.amplitudes.empty() ? (i % 2 ? kDefaultStrength : 0.0)
-                                                                    : Strength(request.amplitudes[i]);
+                                                                   : Strength(request.amplitudes[i]);
                 steps_.push_back({strength, request.timings[i]});
             }
             repeat_ = request.repeat;

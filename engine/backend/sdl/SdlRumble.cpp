@@ -77,7 +77,8 @@ void SdlRumble::Motors(double strength, int64_t milliseconds) {
     // The heavy motor carries the strength; the light one adds a little bite to short taps.
     const auto low = static_cast<Uint16>(std::clamp(strength, 0.0, 1.0) * 0xFFFF);
     const auto high = static_cast<Uint16>(std::clamp(strength, 0.0, 1.0) * 0x9FFF);
-    SDL_GameControllerRumble(controller_, low, high, static_cast<Uint32>(std::clamp<int64_t>(milliseconds, 0, 10000)));
+    SDL_GameControllerRumble(controller_, low, high,
+                             static_cast<Uint32>(std::clamp<int64_t>(milliseconds, 0, 10000)));
 }
 
 }  // namespace Engine

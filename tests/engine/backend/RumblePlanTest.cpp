@@ -1,6 +1,6 @@
-#include "engine/backend/sdl/RumblePlan.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/backend/sdl/RumblePlan.h"
 
 namespace Engine {
 namespace {
@@ -34,12 +34,13 @@ TEST(RumblePlanTest, StepsFollowTheTimingsAndAmplitudes) {
         {"the heavy impact's pause", Pattern({0, 80}, {0, 255}, -1), 0, 1.0, 80},
         {"success: the pause between", Pattern({0, 20, 20, 80}, {0, 40, 0, 255}, -1), 30, 0.0, 10},
         {"success: the strong part", Pattern({0, 20, 20, 80}, {0, 40, 0, 255}, -1), 40, 1.0, 80},
-        {"legacy: off and on in turn", Pattern({10, 30, 10, 30}, {}, -1), 15, RumblePlan::kDefaultStrength, 25},
+        {"legacy: off and on in turn", Pattern({10, 30, 10, 30}, {}, -1), 15, RumblePlan::kDefaultStrength,
+         25},
         {"legacy: the second pause", Pattern({10, 30, 10, 30}, {}, -1), 45, 0.0, 5},
         {"a pattern that has ended", Pattern({10, 30}, {}, -1), 40, std::nullopt, 0},
         {"repeating from index 2", Pattern({10, 30, 10, 30}, {}, 2), 85, 0.0, 5},
-        {"repeating, deep into it", Pattern({10, 30, 10, 30}, {}, 2), 80 + 40 * 100 + 15, RumblePlan::kDefaultStrength,
-         25},
+        {"repeating, deep into it", Pattern({10, 30, 10, 30}, {}, 2), 80 + 40 * 100 + 15,
+         RumblePlan::kDefaultStrength, 25},
     };
     for (const Case& c : cases) {
         std::optional<RumblePlan::Now> now = RumblePlan(c.request).At(c.at);

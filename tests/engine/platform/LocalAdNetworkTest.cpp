@@ -1,9 +1,9 @@
-#include "engine/platform/LocalAdNetwork.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/platform/LocalAdNetwork.h"
 
 namespace Engine {
 namespace {
@@ -13,7 +13,9 @@ class Notices : public AdNetworkListener {
 public:
     std::vector<std::string> seen;
     void OnInterstitialLoaded() override { seen.push_back("interstitial loaded"); }
-    void OnInterstitialLoadFailed(const std::string& e) override { seen.push_back("interstitial failed: " + e); }
+    void OnInterstitialLoadFailed(const std::string& e) override {
+        seen.push_back("interstitial failed: " + e);
+    }
     void OnInterstitialShown() override { seen.push_back("interstitial shown"); }
     void OnInterstitialClosed() override { seen.push_back("interstitial closed"); }
     void OnRewardedLoaded() override { seen.push_back("rewarded loaded"); }
@@ -48,9 +50,9 @@ TEST(LocalAdNetworkTest, AVideoPaysWhenItsCountdownRunsOutAndNotWhenClosedBefore
     n.ads.Advance(3);
     EXPECT_TRUE(n.ads.Close());
     n.ads.Advance(20);
-    EXPECT_EQ(n.notices.seen, (std::vector<std::string>{"rewarded shown", "reward", "rewarded closed",
-                                                        "rewarded loaded", "rewarded shown", "rewarded closed",
-                                                        "rewarded loaded"}));
+    EXPECT_EQ(n.notices.seen,
+              (std::vector<std::string>{"rewarded shown", "reward", "rewarded closed", "rewarded loaded",
+                                        "rewarded shown", "rewarded closed", "rewarded loaded"}));
 }
 
 TEST(LocalAdNetworkTest, AHouseAdClosesOnlyAfterItsCountdownAndIsCounted) {

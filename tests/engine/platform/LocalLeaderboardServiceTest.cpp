@@ -1,5 +1,3 @@
-#include "engine/platform/LocalLeaderboardService.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -7,6 +5,7 @@
 #include <optional>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/LocalLeaderboardService.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "tests/engine/prefs/TempFolder.h"
 
@@ -161,7 +160,8 @@ TEST_F(LocalLeaderboardServiceTest, NamesAreShownCleanAndStrangeRowsAreLeftOut) 
         {"%%%", "Player"},
     };
     for (const Case& c : cases) EXPECT_EQ(LocalLeaderboardService::CleanName(c.raw), c.shown) << c.raw;
-    EXPECT_LE(LocalLeaderboardService::CleanName(std::string(100, 'x')).size(), LocalLeaderboardService::kMaxNameLength);
+    EXPECT_LE(LocalLeaderboardService::CleanName(std::string(100, 'x')).size(),
+              LocalLeaderboardService::kMaxNameLength);
 
     auto service = Service();
     ASSERT_EQ(SignIn(*service, true), true);

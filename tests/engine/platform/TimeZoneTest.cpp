@@ -1,10 +1,10 @@
-#include "engine/platform/TimeZone.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <string>
+
+#include "engine/platform/TimeZone.h"
 
 using Engine::DateTime;
 using Engine::TimeZone;

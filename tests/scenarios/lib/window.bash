@@ -28,6 +28,17 @@ start_xvfb() {
     xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb runs on $display but xdotool cannot reach it"
 }
 
+# returning_player [OPTION...]: a headless first session that leaves a player who has seen the tutorial and
+# answered the consent, so the window opens without first-launch popups. Options go to that session.
+returning_player() {
+    play_headless "$work/setup" "$@" <<'SCRIPT'
+set-pref tutorialShown int 1
+set-pref consentVerified int 1
+set-pref consentAllowed int 1
+SCRIPT
+    [ "$status" -eq 0 ] || fail "setting up the player failed: $(cat "$work/setup" "$work/setup.err")"
+}
+
 # start_window OPTION...: the game in a window on the display, its script read from a pipe.
 start_window() {
     mkfifo "$work/commands"
@@ -79,4 +90,21 @@ click_object() {
     xdotool mousemove "$px" "$py"
     sleep 0.15
     xdotool click 1
+}
+
+# mouse_drag FX FY TX TY: presses at canvas point (FX, FY) and lets go over (TX, TY), moving as a hand does.
+mouse_drag() {
+    local sx sy tx ty
+    read -r sx sy <<<"$(to_screen "$1" "$2")"
+    read -r tx ty <<<"$(to_screen "$3" "$4")"
+    xdotool mousemove "$sx" "$sy"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for i in $(seq 1 24); do
+        xdotool mousemove "$((sx + (tx - sx) * i / 24))" "$((sy + (ty - sy) * i / 24))"
+        sleep 0.03
+    done
+    sleep 0.3
+    xdotool mouseup 1
 }

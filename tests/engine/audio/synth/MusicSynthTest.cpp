@@ -1,9 +1,9 @@
-#include "engine/audio/synth/MusicSynth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+
+#include "engine/audio/synth/MusicSynth.h"
 
 namespace EngineTests {
 namespace {
@@ -76,14 +76,22 @@ TEST(MusicSynthTest, FaultsNameTheFieldAndRenderNothing) {
         {"no name", R"({"name": ""})", "\"name\""},
         {"no chords", R"({"chords": []})", "\"chords\""},
         {"not a note", R"({"chords": [["C3", "H3"]]})", "\"H3\""},
-        {"too long", R"({"tempo": 20, "chords": [["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"]]})", "lasts"},
-        {"a pitch in the voice", R"({"parts": [{"voice": {"wave": "sine", "note": "C4"}, "hits": [[0, 1, 0]]}]})", "\"note\""},
-        {"a hit and notes", R"({"parts": [{"voice": {}, "hits": [[0, 1, 0]], "notes": [[0, 0, "C4", 1]]}]})", "either"},
+        {"too long",
+         R"({"tempo": 20, "chords": [["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"], ["C3"]]})",
+         "lasts"},
+        {"a pitch in the voice",
+         R"({"parts": [{"voice": {"wave": "sine", "note": "C4"}, "hits": [[0, 1, 0]]}]})", "\"note\""},
+        {"a hit and notes", R"({"parts": [{"voice": {}, "hits": [[0, 1, 0]], "notes": [[0, 0, "C4", 1]]}]})",
+         "either"},
         {"a beat past the bar", R"({"parts": [{"voice": {}, "hits": [[9, 1, 0]]}]})", "beat"},
         {"a note past the end", R"({"parts": [{"voice": {}, "notes": [[3, 0, "C4", 1]]}]})", "bar"},
-        {"out of hearing", R"({"parts": [{"voice": {}, "octave": 4, "hits": [[0, 1, "chord"]]}, {"voice": {}, "octave": -4, "hits": [[0, 1, 0]]}]})", "audible"},
-        {"an unknown part field", R"({"parts": [{"voice": {}, "hits": [[0, 1, 0]], "swing": 1}]})", "\"swing\""},
-        {"a bad voice field", R"({"parts": [{"voice": {"wave": "organ"}, "hits": [[0, 1, 0]]}]})", "\"wave\""},
+        {"out of hearing",
+         R"({"parts": [{"voice": {}, "octave": 4, "hits": [[0, 1, "chord"]]}, {"voice": {}, "octave": -4, "hits": [[0, 1, 0]]}]})",
+         "audible"},
+        {"an unknown part field", R"({"parts": [{"voice": {}, "hits": [[0, 1, 0]], "swing": 1}]})",
+         "\"swing\""},
+        {"a bad voice field", R"({"parts": [{"voice": {"wave": "organ"}, "hits": [[0, 1, 0]]}]})",
+         "\"wave\""},
     };
     for (const Case& c : cases) {
         json bad = good;
