@@ -1,7 +1,7 @@
 // Speed of the game's fit test (does any tray shape fit anywhere on the board, in any orientation the mode
 // allows) beside a plain bitboard measured in the same run: one 16-bit word a board row, each shape's masks
-// per orientation made beforehand, the positions of a row tried at once with shifts and ANDs. Prints the table of ratios at
-// the end; repeat with --benchmark_repetitions=N for medians.
+// per orientation made beforehand, the positions of a row tried at once with shifts and ANDs. Prints the
+// table of ratios at the end, from the medians of interleaved repetitions (see RatioTable::WithDefaults).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -223,7 +223,9 @@ BENCHMARK(BM_BitboardRandomBoards)->UseManualTime()->Iterations(3000)->Unit(benc
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args = Bench::RatioTable::WithDefaults(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
     Bench::RatioTable table;
     table.Add("full-tray fit check, 12x12, nothing fits, rotation on", "BM_FitCheckFullTrayNoFit12x12",
               "BM_BitboardNoFit12x12", 2);

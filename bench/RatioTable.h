@@ -12,6 +12,23 @@ namespace Bench {
 
 class RatioTable : public benchmark::ConsoleReporter {
 public:
+    /// The arguments with, unless given, five repetitions run interleaved at random: a figure and its
+    /// reference then meet the same load of a shared machine, and the table takes their medians.
+    static std::vector<char*> WithDefaults(int argc, char** argv) {
+        static char repetitions[] = "--benchmark_repetitions=5";
+        static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+        std::vector<char*> args(argv, argv + argc);
+        auto given = [&](const char* flag) {
+            for (int i = 1; i < argc; ++i)
+                if (std::string(argv[i]).rfind(flag, 0) == 0) return true;
+            return false;
+        };
+        if (!given("--benchmark_repetitions")) args.push_back(repetitions);
+        if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleaving);
+        args.push_back(nullptr);
+        return args;
+    }
+
     /// `goal` is the largest ratio the figure may have (0: none).
     void Add(std::string label, std::string figure, std::string reference, double goal) {
         rows_.push_back({std::move(label), std::move(figure), std::move(reference), goal});

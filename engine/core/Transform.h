@@ -63,6 +63,8 @@ public:
     /// Changes with every change of this transform's own values (not of its parents'), so that what was
     /// derived from them can be kept while it stays.
     uint64_t LocalVersion() const { return localVersion_; }
+    /// Changes with every change of any transform's values or parent.
+    static uint64_t Changes() { return changes_; }
 
     /// The layout rectangle this is, or null for a plain transform (a flag, cheaper than a dynamic cast).
     class RectTransform* AsRect();
@@ -95,6 +97,7 @@ protected:
     Vector3 localScale_ = Vector3::One();
     bool isRect_ = false;
     uint64_t localVersion_ = 0;
+    static inline uint64_t changes_ = 0;
 };
 
 /// A layout rectangle: anchors in the parent's rectangle, a pivot, an anchored position (with depth) and a

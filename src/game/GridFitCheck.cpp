@@ -35,7 +35,7 @@ bool GridFitCheck::RefreshLayout(const BoardRules& board) {
         root = board.allRows[0][0]->GetSceneObject()->Parent();
     if (layout_.version == board.boardVersion && layout_.root == root && layout_.n == n) return layout_.regular;
     layout_ = Layout{board.boardVersion, root, false, n, 0};
-    cellsVersion_ = ~0ULL;
+    cellsVersion_ = cellsRemovals_ = ~0ULL;
     toBoardValid_ = false;
     if (!root || n < 2 || n > kMaxBoard) return false;
 
@@ -78,28 +78,43 @@ bool GridFitCheck::Mask::SameCells(const Mask& o) const {
     return true;
 }
 
-bool GridFitCheck::ReadCells(const BoardRules& board) {
-    // Nothing a point query depends on has changed since the last reading.
-    if (cellsVersion_ == Engine::Scene::StateVersion() && cellsBoardVersion_ == layout_.version) return true;
-    anchorsAreHits_ = true;
-    for (int r = 0; r < layout_.n; ++r) {
-        uint16_t hit = 0, anchor = 0;
+bool GridFitCheck::ResolveCells(const BoardRules& board) {
+    const uint64_t removals = Block::Removals() + Engine::BoxCollider2D::Removals();
+    if (cellsRemovals_ == removals && cellsBoardVersion_ == layout_.version) return true;
+    cellsVersion_ = ~0ULL;
+    for (int r = 0; r < layout_.n; ++r)
         for (int c = 0; c < layout_.n; ++c) {
             const Block* cell = board.allRows[r][c].Get();
-            if (!cell) return false;
-            const Engine::BoxCollider2D* collider = cell->thisCollider.Get();
+            const Engine::BoxCollider2D* collider = cell ? cell->thisCollider.Get() : nullptr;
             if (!collider) return false;
-            if (collider->Enabled() && cell->GetSceneObject()->ActiveInHierarchy()) {
-                hit |= static_cast<uint16_t>(1u << c);
-                if (cell->isAvailable) anchor |= static_cast<uint16_t>(1u << c);
-            }
+            cells_[r * kMaxBoard + c] = {cell, collider, cell->GetSceneObject()};
         }
-        hit_[r] = hit;
-        anchor_[r] = anchor;
+    cellsRemovals_ = removals;
+    cellsBoardVersion_ = layout_.version;
+    return true;
+}
+
+bool GridFitCheck::ReadCells(const BoardRules& board) {
+    if (!ResolveCells(board)) return false;
+    // Nothing a point query depends on has changed since the last reading.
+    if (cellsVersion_ == Engine::Scene::StateVersion() && cellsAvailability_ == Block::AvailabilityVersion())
+        return true;
+    anchorsAreHits_ = true;
+    for (int r = 0; r < layout_.n; ++r) {
+        unsigned hit = 0, anchor = 0;
+        const CellView* row = &cells_[r * kMaxBoard];
+        // Without branches: on a half-full board they would go either way.
+        for (int c = 0; c < layout_.n; ++c) {
+            const unsigned found = unsigned(row[c].collider->Enabled()) & unsigned(row[c].object->ActiveInHierarchy());
+            hit |= found << c;
+            anchor |= (found & unsigned(row[c].cell->isAvailable)) << c;
+        }
+        hit_[r] = static_cast<uint16_t>(hit);
+        anchor_[r] = static_cast<uint16_t>(anchor);
         anchorsAreHits_ = anchorsAreHits_ && hit == anchor;
     }
     cellsVersion_ = Engine::Scene::StateVersion();
-    cellsBoardVersion_ = layout_.version;
+    cellsAvailability_ = Block::AvailabilityVersion();
     return true;
 }
 
@@ -212,13 +227,23 @@ GridFitCheck::Mask GridFitCheck::MakeMask(const BlockShape& shape, const Engine:
 const GridFitCheck::ShapeMasks& GridFitCheck::MasksOf(const BlockShape& shape,
                                                       const Engine::Transform& probeParent,
                                                       bool allowRotation) {
+    const uint64_t transformChanges = Engine::Transform::Changes(), stateVersion = Engine::Scene::StateVersion();
+    auto stamp = [&](ShapeMasks& masks) -> const ShapeMasks& {
+        masks.transformChanges = transformChanges, masks.stateVersion = stateVersion;
+        return masks;
+    };
+    for (ShapeMasks& known : shapes_)
+        if (known.transformChanges == transformChanges && known.stateVersion == stateVersion &&
+            known.source.allowRotation == allowRotation && known.source.pitch == layout_.pitch &&
+            known.shape.Get() == shape.GetSceneObject())
+            return known;
     // The masks depend on the linear parts of the probe's and the board's frames only.
     const Engine::Affine2D probe = probeParent.LocalToWorld();
     const Engine::Affine2D& toBoard = ToBoard();
     for (ShapeMasks& known : shapes_)
         if (known.shape.Get() == shape.GetSceneObject() &&
             StillHolds(known.source, shape, probe, toBoard, allowRotation))
-            return known;
+            return stamp(known);
 
     // A new shape (or one whose cells or frames changed) takes the place of one no longer alive, or of the
     // oldest: the tray holds only a few at a time.
@@ -242,7 +267,7 @@ const GridFitCheck::ShapeMasks& GridFitCheck::MasksOf(const BlockShape& shape,
             repeated = repeated || slot->masks[k].SameCells(slot->masks[earlier]);
         if (!repeated) slot->distinct.push_back(k);
     }
-    return *slot;
+    return stamp(*slot);
 }
 
 bool GridFitCheck::Fits(const Mask& mask, bool checkAnchor) const {
@@ -252,11 +277,14 @@ bool GridFitCheck::Fits(const Mask& mask, bool checkAnchor) const {
     // hit area, each board row shifted by the cell's column.
     const unsigned lefts = (1u << (n - mask.width + 1)) - 1;
     const Mask::Cell first = mask.cells.front();
+    const Mask::Cell* cells = mask.cells.data();
+    const size_t count = mask.cells.size();
     for (int top = 0; top + mask.height <= n; ++top) {
         unsigned possible = lefts;
         if (checkAnchor) possible &= static_cast<unsigned>(anchor_[top + first.row]) >> first.column;
-        for (const Mask::Cell& c : mask.cells)
-            possible &= static_cast<unsigned>(hit_[top + c.row]) >> c.column;
+        // A crowded board rules out every position after a cell or two.
+        for (size_t i = 0; i < count && possible; ++i)
+            possible &= static_cast<unsigned>(hit_[top + cells[i].row]) >> cells[i].column;
         if (possible) return true;
     }
     return false;

@@ -8,12 +8,14 @@
 #include "engine/core/Ref.h"
 
 namespace Engine {
+class Component;
 class SceneObject;
 class Transform;
 }  // namespace Engine
 
 namespace Tilvane {
 
+class Block;
 class BlockShape;
 class BoardRules;
 
@@ -23,8 +25,8 @@ class BoardRules;
 /// tried. Otherwise it gives no answer and the point queries decide.
 ///
 /// The board is kept as bit rows (one word a row), read again only when the scene's state version says that
-/// an object's activity or a component's enabled flag changed (a cell's availability always changes its hit
-/// area's). Each shape's cells are kept per orientation from when the shape is made (Prepare) until its cells
+/// an object's activity or a component's enabled flag changed, or a cell's availability did; the read goes
+/// through pointers to the cells, kept while no cell or hit area is freed. Each shape's cells are kept per orientation from when the shape is made (Prepare) until its cells
 /// or the frames they are seen in change. A check is shifts and ANDs: every left position of a row at once.
 class GridFitCheck {
 public:
@@ -78,6 +80,9 @@ private:
     struct ShapeMasks {
         Engine::Ref<Engine::SceneObject> shape;
         Source source;
+        // The source was last seen holding when these were the transforms' and the scene's versions: while
+        // both stay, nothing it describes can have changed.
+        uint64_t transformChanges = ~0ULL, stateVersion = ~0ULL;
         std::array<Mask, 4> masks;
         int count = 0;
         /// The orientations whose cells differ from every earlier one's. When every free cell is also found
@@ -100,7 +105,18 @@ private:
     bool Fits(const Mask& mask, bool checkAnchor) const;
 
     Layout layout_;
-    uint64_t cellsVersion_ = ~0ULL;  // the scene state the bit rows were read in
+    /// What a reading of one cell looks at.
+    struct CellView {
+        const Block* cell;
+        const Engine::Component* collider;
+        const Engine::SceneObject* object;
+    };
+    bool ResolveCells(const BoardRules& board);
+
+    std::array<CellView, kMaxBoard * kMaxBoard> cells_{};
+    uint64_t cellsRemovals_ = ~0ULL;        // cells_ hold while no cell or hit area was freed since
+    uint64_t cellsVersion_ = ~0ULL;         // the scene state the bit rows were read in
+    uint64_t cellsAvailability_ = ~0ULL;    // and the cells' availability
     uint64_t cellsBoardVersion_ = ~0ULL;
     std::array<uint16_t, kMaxBoard> hit_{};     // cells a point query would find
     std::array<uint16_t, kMaxBoard> anchor_{};  // cells the scan starts from (free and found)
