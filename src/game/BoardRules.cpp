@@ -128,12 +128,18 @@ void BoardRules::StopHighlight(const std::vector<int>& excludingRows,
 }
 
 void BoardRules::ClearRows(const std::vector<int>& rowIds) {
-    for (int id : rowIds) StartRoutine(kClearRoutine, ClearAllBlocks(GetEntireRow(id)));
+    for (int id : rowIds) {
+        OnLineClearStarting(GetEntireRow(id));
+        StartRoutine(kClearRoutine, ClearAllBlocks(GetEntireRow(id)));
+    }
     OnLinesCleared(static_cast<int>(rowIds.size()));
 }
 
 void BoardRules::ClearColumns(const std::vector<int>& columnIds) {
-    for (int id : columnIds) StartRoutine(kClearRoutine, ClearAllBlocks(GetEntirColumn(id)));
+    for (int id : columnIds) {
+        OnLineClearStarting(GetEntirColumn(id));
+        StartRoutine(kClearRoutine, ClearAllBlocks(GetEntirColumn(id)));
+    }
     OnLinesCleared(static_cast<int>(columnIds.size()));
 }
 

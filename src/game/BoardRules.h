@@ -81,6 +81,8 @@ public:
 protected:
     /// `count` lines have started clearing.
     virtual void OnLinesCleared(int /*count*/) {}
+    /// One line is about to start clearing; its cells still hold their pieces.
+    virtual void OnLineClearStarting(const Line& /*line*/) {}
     /// Seconds a cleared line's routine waits after its last cells before `OnLineCleared`.
     virtual double LineSettleSeconds() const { return 0; }
     /// A line's clearing has ended (and settled).
