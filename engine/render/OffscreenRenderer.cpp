@@ -31,7 +31,7 @@ void OffscreenRenderer::Draw(const Scene& scene) {
     if (!Ok()) return;
     const int oldWidth = Screen::Width(), oldHeight = Screen::Height();
     const Rect oldSafe = Screen::SafeArea();
-    const SDL_Rect view = ViewportFit::Fit(width_, height_, ViewportFit::CanvasAspect());
+    const SDL_Rect view = ViewportFit::Fit(width_, height_, ViewportFit::CanvasAspect(width_, height_));
     const bool resized = view.w != oldWidth || view.h != oldHeight;
     Canvas* canvas = Canvas::Main();
     if (resized) {

@@ -8,11 +8,12 @@
 
 namespace Engine {
 
-float ViewportFit::CanvasAspect() {
+float ViewportFit::CanvasAspect(int outputWidth, int outputHeight) {
     constexpr float kPortrait = 1080.0f / 1920.0f;
     const Canvas* canvas = Canvas::Main();
     const CanvasScaler* scaler = canvas ? canvas->GetComponent<CanvasScaler>() : nullptr;
     if (!scaler) return kPortrait;
+    if (scaler->Enabled() && scaler->LandscapeFor(float(outputWidth), float(outputHeight))) return 0;
     Vector2 ref = scaler->ReferenceResolution();
     return ref.x > 0 && ref.y > 0 ? ref.x / ref.y : kPortrait;
 }

@@ -112,6 +112,7 @@ void RegisterGroupsAndCanvas(ComponentTypeRegistry& r) {
         .Field("paddingTop", &VerticalLayoutGroup::paddingTop);
     r.Add<CanvasScaler>("CanvasScaler")
         .Setter("referenceResolution", &CanvasScaler::SetReferenceResolution)
+        .Setter("landscapeReferenceResolution", &CanvasScaler::SetLandscapeReferenceResolution)
         .Setter("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight);
     r.Add<Animator>("Animator")
         .Custom("preset", [](Animator& a, const SceneJson& v, FieldContext&) { return AnimatorReader::ReadPreset(a, v); })

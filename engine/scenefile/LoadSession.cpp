@@ -7,6 +7,7 @@
 #include "engine/core/WiringLog.h"
 #include "engine/scenefile/RectReader.h"
 #include "engine/scenefile/WindowLoader.h"
+#include "engine/ui/LandscapeRect.h"
 
 namespace Engine {
 
@@ -16,8 +17,8 @@ bool IsComment(const std::string& key) { return key.rfind("//", 0) == 0; }
 
 // The keys a node may have, besides comments.
 bool KnownNodeKey(const std::string& key, bool include) {
-    static const char* const kNode[] = {"name", "active", "rect", "components", "children"};
-    static const char* const kInclude[] = {"include", "name", "active", "rect", "components", "set"};
+    static const char* const kNode[] = {"name", "active", "rect", "rectLandscape", "components", "children"};
+    static const char* const kInclude[] = {"include", "name", "active", "rect", "rectLandscape", "components", "set"};
     if (include) return std::find(std::begin(kInclude), std::end(kInclude), key) != std::end(kInclude);
     return std::find(std::begin(kNode), std::end(kNode), key) != std::end(kNode);
 }
@@ -32,6 +33,17 @@ std::string HandlerList(const ComponentTypeInfo& type) {
 }
 
 }  // namespace
+
+bool LoadSession::ReadLandscape(const SceneJson& node, SceneObject& object, const std::string& here) {
+    if (!node.contains("rectLandscape")) return true;
+    RectPatch patch;
+    if (std::string fault = RectReader::Read(node["rectLandscape"], patch); !fault.empty())
+        return Fail(here + ": rectLandscape", fault);
+    auto* follower = object.GetComponent<LandscapeRect>();
+    if (!follower) follower = object.AddComponent<LandscapeRect>();
+    follower->landscape = patch;
+    return true;
+}
 
 bool LoadSession::Fail(const std::string& where, const std::string& fault) {
     if (error_.empty()) error_ = where + ": " + fault;
@@ -100,6 +112,7 @@ SceneObject* LoadSession::BuildNode(const SceneJson& node, SceneObject* parent, 
             Fail(here + ": rect", fault);
             return nullptr;
         }
+    if (!ReadLandscape(node, *object, here)) return nullptr;
     if (node.contains("components") && !AddComponents(node["components"], *object, scope, here)) return nullptr;
     if (node.contains("children")) {
         const SceneJson& children = node["children"];
@@ -146,6 +159,7 @@ SceneObject* LoadSession::BuildInclude(const SceneJson& node, SceneObject* paren
             Fail(here + ": rect", fault);
             return nullptr;
         }
+    if (!ReadLandscape(node, *root, here)) return nullptr;
     // Components beside an include go on the included root: a shared part with this file's behaviour.
     if (node.contains("components") && !AddComponents(node["components"], *root, scope, here)) return nullptr;
     if (node.contains("set") && !ApplyOverrides(node["set"], *root, scope, here)) return nullptr;

@@ -51,6 +51,8 @@ private:
 
     SceneObject* BuildNode(const SceneJson& node, SceneObject* parent, FileScope& scope, const std::string& path);
     SceneObject* BuildInclude(const SceneJson& node, SceneObject* parent, FileScope& scope, const std::string& path);
+    /// A node's `rectLandscape`: the placement its rectangle takes while the canvas is in landscape.
+    bool ReadLandscape(const SceneJson& node, SceneObject& object, const std::string& here);
     bool AddComponents(const SceneJson& list, SceneObject& object, FileScope& scope, const std::string& path);
     /// An include's "set": fields of components of the included tree, by child path and type.
     bool ApplyOverrides(const SceneJson& set, SceneObject& root, FileScope& scope, const std::string& here);

@@ -1,22 +1,32 @@
 #include "engine/scenefile/RectReader.h"
 
 #include "engine/core/Transform.h"
+#include "engine/ui/RectPatch.h"
 
 namespace Engine {
 
 namespace {
 
 template <class V>
-std::string ReadKey(const SceneJson& rect, const char* key, V& out, bool& present) {
-    present = rect.contains(key);
-    if (!present) return {};
-    std::string fault = FieldCodec::Read(rect[key], out);
-    return fault.empty() ? fault : std::string(key) + ": " + fault;
+std::string ReadKey(const SceneJson& rect, const char* key, std::optional<V>& out) {
+    if (!rect.contains(key)) return {};
+    V value{};
+    std::string fault = FieldCodec::Read(rect[key], value);
+    if (!fault.empty()) return std::string(key) + ": " + fault;
+    out = value;
+    return {};
 }
 
 }  // namespace
 
 std::string RectReader::Apply(const SceneJson& rect, RectTransform& t) {
+    RectPatch patch;
+    std::string fault = Read(rect, patch);
+    if (fault.empty()) patch.ApplyTo(t);
+    return fault;
+}
+
+std::string RectReader::Read(const SceneJson& rect, RectPatch& patch) {
     if (!rect.is_object()) return "expected an object";
     static const char* const kKeys[] = {"anchor", "anchorMin", "anchorMax", "pivot", "position", "size",
                                         "offsetMin", "offsetMax", "stretch", "scale", "rotation"};
@@ -26,22 +36,17 @@ std::string RectReader::Apply(const SceneJson& rect, RectTransform& t) {
         if (!known) return "unknown key \"" + item.key() + "\"";
     }
 
-    bool present = false;
-    Vector2 v2;
-    Vector3 v3;
+    RectPatch p;
+    std::optional<Vector2> anchor;
+    std::optional<Vector3> scale;
     std::string fault;
-    if (!(fault = ReadKey(rect, "anchor", v2, present)).empty()) return fault;
-    if (present) t.SetAnchors(v2, v2);
-    if (!(fault = ReadKey(rect, "anchorMin", v2, present)).empty()) return fault;
-    if (present) t.SetAnchorMin(v2);
-    if (!(fault = ReadKey(rect, "anchorMax", v2, present)).empty()) return fault;
-    if (present) t.SetAnchorMax(v2);
-    if (!(fault = ReadKey(rect, "pivot", v2, present)).empty()) return fault;
-    if (present) t.SetPivot(v2);
-    if (!(fault = ReadKey(rect, "position", v3, present)).empty()) return fault;
-    if (present) t.SetAnchoredPosition3D(v3);
-    if (!(fault = ReadKey(rect, "size", v2, present)).empty()) return fault;
-    if (present) t.SetSizeDelta(v2);
+    if (!(fault = ReadKey(rect, "anchor", anchor)).empty()) return fault;
+    if (anchor) p.anchorMin = p.anchorMax = anchor;
+    if (!(fault = ReadKey(rect, "anchorMin", p.anchorMin)).empty()) return fault;
+    if (!(fault = ReadKey(rect, "anchorMax", p.anchorMax)).empty()) return fault;
+    if (!(fault = ReadKey(rect, "pivot", p.pivot)).empty()) return fault;
+    if (!(fault = ReadKey(rect, "position", p.position)).empty()) return fault;
+    if (!(fault = ReadKey(rect, "size", p.size)).empty()) return fault;
 
     if (rect.contains("stretch")) {
         const SceneJson& stretch = rect["stretch"];
@@ -51,20 +56,18 @@ std::string RectReader::Apply(const SceneJson& rect, RectTransform& t) {
         } else if (!stretch.is_boolean() || !stretch.get<bool>()) {
             return "stretch: expected true or an inset";
         }
-        t.SetAnchors({0, 0}, {1, 1});
-        t.SetOffsetMin({inset, inset});
-        t.SetOffsetMax({-inset, -inset});
+        p.anchorMin = Vector2{0, 0};
+        p.anchorMax = Vector2{1, 1};
+        p.offsetMin = Vector2{inset, inset};
+        p.offsetMax = Vector2{-inset, -inset};
     }
-    if (!(fault = ReadKey(rect, "offsetMin", v2, present)).empty()) return fault;
-    if (present) t.SetOffsetMin(v2);
-    if (!(fault = ReadKey(rect, "offsetMax", v2, present)).empty()) return fault;
-    if (present) t.SetOffsetMax(v2);
+    if (!(fault = ReadKey(rect, "offsetMin", p.offsetMin)).empty()) return fault;
+    if (!(fault = ReadKey(rect, "offsetMax", p.offsetMax)).empty()) return fault;
 
-    if (!(fault = ReadKey(rect, "scale", v3, present)).empty()) return fault;
-    if (present) t.SetLocalScale({v3.x, v3.y, rect["scale"].size() == 3 ? v3.z : 1.0f});
-    float rotation = 0;
-    if (!(fault = ReadKey(rect, "rotation", rotation, present)).empty()) return fault;
-    if (present) t.SetLocalEulerAngles({0, 0, rotation});
+    if (!(fault = ReadKey(rect, "scale", scale)).empty()) return fault;
+    if (scale) p.scale = Vector3{scale->x, scale->y, rect["scale"].size() == 3 ? scale->z : 1.0f};
+    if (!(fault = ReadKey(rect, "rotation", p.rotation)).empty()) return fault;
+    patch = p;
     return {};
 }
 

@@ -6,6 +6,7 @@
 namespace Engine {
 
 class RectTransform;
+struct RectPatch;
 
 /// Places a layout rectangle from a window file's `rect` object: `anchor` (both anchors at one point) or
 /// `anchorMin`/`anchorMax`, `pivot`, `position` (with depth when three numbers), `size`, then
@@ -15,6 +16,8 @@ class RectTransform;
 class RectReader {
 public:
     static std::string Apply(const SceneJson& rect, RectTransform& transform);
+    /// Reads the same object into a patch, to be applied later (a `rectLandscape`).
+    static std::string Read(const SceneJson& rect, RectPatch& patch);
 };
 
 }  // namespace Engine

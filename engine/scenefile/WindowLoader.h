@@ -25,8 +25,9 @@ class SceneObject;
 ///
 /// A node has `name`, `active` (default true), `rect` (`anchor` or `anchorMin`/`anchorMax`, `pivot`,
 /// `position`, `size`, `offsetMin`/`offsetMax`, `stretch` (true or an inset), `scale`, `rotation`),
+/// `rectLandscape` (the same keys, applied over `rect` while the canvas is in landscape: LandscapeRect),
 /// `components` (each a `type`, optionally `enabled`, and the fields that type registers) and `children`; or `include`, the
-/// name of another window file built in its place, with `name`, `active` and `rect` keys overriding
+/// name of another window file built in its place, with `name`, `active`, `rect` and `rectLandscape` keys overriding
 /// that file's root, `components` added to it (a shared part given this file's behaviour) and `set`
 /// changing fields inside it: `{"Label": {"Text": {"text": "CLASSIC"}}}` by child path ("" for the root),
 /// component type and field. Keys starting with "//" are comments.

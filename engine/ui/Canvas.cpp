@@ -23,8 +23,15 @@ std::vector<Canvas*>& AwakeCanvases() {
 
 }  // namespace
 
+bool CanvasScaler::LandscapeFor(float screenWidth, float screenHeight) const {
+    return screenWidth > screenHeight && landscape_.x > 0 && landscape_.y > 0;
+}
+
 float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const {
-    if (screenWidth <= 0 || screenHeight <= 0 || reference_.x <= 0 || reference_.y <= 0) return 1;
+    if (screenWidth <= 0 || screenHeight <= 0) return 1;
+    if (LandscapeFor(screenWidth, screenHeight))
+        return std::min(screenWidth / landscape_.x, screenHeight / landscape_.y);
+    if (reference_.x <= 0 || reference_.y <= 0) return 1;
     // Blending the logarithms keeps a 2× wider and 2× shorter screen at factor 1 when half matched.
     float logWidth = std::log2(screenWidth / reference_.x);
     float logHeight = std::log2(screenHeight / reference_.y);
@@ -53,6 +60,12 @@ Vector2 Canvas::Size() const {
     return {Screen::Width() / sf, Screen::Height() / sf};
 }
 
+bool Canvas::Landscape() const {
+    auto* scaler = GetComponent<CanvasScaler>();
+    return scaler && scaler->Enabled() &&
+           scaler->LandscapeFor(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+}
+
 void Canvas::Refresh() {
     RectTransform* rt = GetSceneObject() ? GetSceneObject()->GetRectTransform() : nullptr;
     if (!rt) return;
@@ -66,6 +79,8 @@ void Canvas::Refresh() {
     float scale = viewHeight / size.y;
     rt->SetLocalScale({scale, scale, 1});
     rt->SetPosition({centre.x, centre.y, 0});
+    // Last, so that the handlers find the canvas at its new size.
+    if (bool now = Landscape(); now != landscape_) OrientationChanged.Raise(landscape_ = now);
 }
 
 Vector2 Canvas::CanvasTopLeftToScreen(Vector2 canvasPoint) const {

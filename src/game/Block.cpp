@@ -39,10 +39,18 @@ Engine::Image* Block::Background() const { return GetComponent<Engine::Image>();
 
 void Block::Highlight(const Engine::Sprite* sprite) {
     if (blockImage) {
+        // A preview over a cell still playing its clearing shows at once, not shrinking away.
+        StopPieceAnimation();
         blockImage->SetSprite(sprite);
         blockImage->SetEnabled(true);
+        blockImage->SetColor(Utils::ColorUtils::WithNewA(blockImage->GetColor(), 1));
     }
     isFilled = true;
+}
+
+void Block::ShowAsLanding() {
+    if (blockImage && isAvailable)
+        blockImage->SetColor(Utils::ColorUtils::WithNewA(blockImage->GetColor(), kLandingAlpha));
 }
 
 void Block::Reset() {
@@ -55,7 +63,10 @@ void Block::Reset() {
         if (blockImage) blockImage->SetEnabled(false);
         isFilled = true;
     } else {
-        if (blockImage) blockImage->SetSprite(defaultSprite);
+        if (blockImage) {
+            blockImage->SetSprite(defaultSprite);
+            blockImage->SetColor(Utils::ColorUtils::WithNewA(blockImage->GetColor(), 1));
+        }
         isFilled = true;
     }
 }

@@ -32,6 +32,9 @@ public:
 
     /// Preview: shows `sprite` and counts as filled; the cell stays as free as it was.
     void Highlight(const Engine::Sprite* sprite);
+    /// The look of a previewed cell a dragged shape would land on: its sprite see-through, a ghost of the
+    /// piece, so that the piece held near it does not read as a second one.
+    void ShowAsLanding();
     /// Ends a preview: a free cell hides its image again, a filled one shows its own piece, a bomb cell
     /// only its bomb.
     void Reset();
@@ -55,6 +58,9 @@ public:
     /// Changes whenever a cell is freed: raw pointers to cells stay valid while it does not.
     static uint64_t Removals() { return removals_; }
     ~Block() override { ++removals_; }
+
+    /// Opacity of the landing ghost.
+    static constexpr float kLandingAlpha = 0.42f;
 
     int _rowId = 0;
     int _columnId = 0;

@@ -53,7 +53,7 @@ int SdlWindow::RefreshRate() const {
 bool SdlWindow::UpdateLayout() {
     SDL_Point output{1, 1};
     if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &output.x, &output.y) != 0) return false;
-    SDL_Rect view = ViewportFit::Fit(output.x, output.y, ViewportFit::CanvasAspect());
+    SDL_Rect view = ViewportFit::Fit(output.x, output.y, ViewportFit::CanvasAspect(output.x, output.y));
     bool changed = output.x != output_.x || output.y != output_.y || view.x != viewport_.x ||
                    view.y != viewport_.y || view.w != viewport_.w || view.h != viewport_.h;
     output_ = output;

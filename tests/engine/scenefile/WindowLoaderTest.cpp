@@ -7,6 +7,7 @@
 #include "engine/scenefile/ComponentTypeRegistry.h"
 #include "engine/scenefile/EngineComponentTypes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/engine/ui/UiSceneFixture.h"
@@ -84,6 +85,47 @@ TEST_F(WindowLoaderTest, BuildsTheTreeWithFieldsLinksAndPlacementBeforeAnythingW
     EXPECT_TRUE(WiringLog::Faults().empty());
 }
 
+TEST_F(WindowLoaderTest, LandscapePlacementsFollowTheCanvasTurningAndGiveBackWhatTheyReplaced) {
+    Write("Game", R"({"name": "Game", "rect": {"stretch": true}, "children": [
+        {"name": "Board", "rect": {"anchor": [0.5, 1], "position": [0, -600], "size": [900, 900]},
+         "rectLandscape": {"anchor": [0.5, 0.5], "position": [-700, 0], "scale": [1.4, 1.4]}},
+        {"name": "Side", "active": false, "rect": {"anchor": [0, 0], "position": [100, 100]},
+         "rectLandscape": {"stretch": 40}}]})");
+    ui_.canvasObject->GetComponent<CanvasScaler>()->SetLandscapeReferenceResolution({2880, 1920});
+    WindowLoader::Result result = Load("Game");
+    ASSERT_TRUE(result.Ok()) << result.error;
+    result.root->SetActive(true);
+    RectTransform* board = result.root->FindChild("Board")->GetRectTransform();
+    SceneObject* side = result.root->FindChild("Side");
+    ui_.Frame();
+    EXPECT_EQ(board->AnchorMin(), (Vector2{0.5f, 1}));
+    EXPECT_EQ(board->LocalScale(), Vector3::One());
+    board->SetSizeDelta({1000, 1000});  // fitted by code at run time: no placement names the size
+
+    Screen::SetSize(1920, 1080);
+    ui_.Frame();
+    ASSERT_TRUE(ui_.canvas->Landscape());
+    EXPECT_EQ(ui_.canvas->Size().y, 1920);
+    EXPECT_EQ(board->AnchorMin(), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(board->AnchoredPosition(), (Vector2{-700, 0}));
+    EXPECT_EQ(board->LocalScale(), (Vector3{1.4f, 1.4f, 1}));
+    EXPECT_EQ(board->SizeDelta(), (Vector2{1000, 1000}));
+    // An object shown after the turn takes its landscape placement as it appears.
+    side->SetActive(true);
+    EXPECT_EQ(side->GetRectTransform()->OffsetMin(), (Vector2{40, 40}));
+
+    Screen::SetSize(540, 960);
+    ui_.Frame();
+    EXPECT_FALSE(ui_.canvas->Landscape());
+    EXPECT_EQ(board->AnchorMin(), (Vector2{0.5f, 1}));
+    EXPECT_EQ(board->AnchoredPosition(), (Vector2{0, -600}));
+    EXPECT_EQ(board->LocalScale(), Vector3::One());
+    EXPECT_EQ(board->SizeDelta(), (Vector2{1000, 1000}));
+    EXPECT_EQ(side->GetRectTransform()->AnchorMax(), (Vector2{0, 0}));
+    EXPECT_EQ(side->GetRectTransform()->AnchoredPosition(), (Vector2{100, 100}));
+    EXPECT_EQ(side->GetRectTransform()->SizeDelta(), (Vector2{100, 100}));
+}
+
 TEST_F(WindowLoaderTest, IncludesResolveNamesInTheirOwnFileFirstAndButtonsCallTheNearestHandler) {
     Write("Parts/Row", R"({"name": "Row", "children": [
         {"name": "Label", "components": [{"type": "Text", "text": "inner"}]},
@@ -122,6 +164,8 @@ TEST_F(WindowLoaderTest, StructuralFaultsRefuseTheFileNamingItsPathAndLeaveNothi
         {R"({"name": "W", "components": [{"type": "Text", "colour": "#fff"}]})", "unknown field (fields of Text:"},
         {R"({"name": "W", "rect": {"anchor": [0.5]}})", "windows/W.json: W: rect: anchor: expected an array of 2"},
         {R"({"name": "W", "childs": []})", "windows/W.json: W: unknown key \"childs\""},
+        {R"({"name": "W", "rectLandscape": {"size": [1, 2], "anchors": [0, 0]}})",
+         "windows/W.json: W: rectLandscape: unknown key \"anchors\""},
         {R"({"name": "W", "children": [{"include": "W"}]})", "includes windows/W.json, which includes it again"},
         {R"({"name": "W", "components": [{"type": "Image", "sprite": "missing"}]})", "no sprite \"missing\""},
         {R"({"name": )", "windows/W.json"},
