@@ -9,6 +9,9 @@
 //
 //   render_frame_times [--mode Advance] [--frames 3600] [--size 540x960] [--seed 7] [--script FILE]
 //                      [--window] [--redraw changes|all] [--rss-every SECONDS]
+//   render_frame_times --window --floor-seconds S [--size WxH]   the floor alone, paced at 60 frames a second
+//                                                                for S seconds: the share of a core it takes
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppSession.h"
@@ -201,6 +205,33 @@ private:
     bool shown_ = false;
 };
 
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+/// The floor presented at the window's pace for `seconds`: the cost of showing a frame each refresh.
+int PacedFloor(Target& target, double seconds) {
+    const auto start = Clock::now();
+    const double cpuStart = CpuSeconds();
+    const auto frame = std::chrono::microseconds(16667);
+    long frames = 0;
+    for (auto next = start; Clock::now() - start < std::chrono::duration<double>(seconds); ++frames) {
+        target.Floor();
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    nlohmann::ordered_json out;
+    out["floorFrames"] = frames;
+    out["seconds"] = wall;
+    out["floorCpuPercent"] = 100 * (CpuSeconds() - cpuStart) / wall;
+    std::cout << out.dump() << std::endl;
+    return 0;
+}
+
 std::vector<double> TimeFloor(Target& target, long frames) {
     std::vector<double> times;
     for (long i = 0; i < frames; ++i) {
@@ -216,7 +247,7 @@ std::vector<double> TimeFloor(Target& target, long frames) {
 int main(int argc, char** argv) {
     std::string mode = "Advance", script, redraw = "changes";
     long frames = 3600;
-    double rssEvery = 0;
+    double rssEvery = 0, floorSeconds = 0;
     bool window = false;
     uint32_t seed = 7;
     Engine::PixelSize size{540, 960};
@@ -240,6 +271,8 @@ int main(int argc, char** argv) {
                 script = value;
             else if (arg == "--redraw" && (value == "changes" || value == "all"))
                 redraw = value;
+            else if (arg == "--floor-seconds")
+                floorSeconds = std::clamp(std::stod(value), 1.0, 3600.0);
             else if (arg == "--rss-every")
                 rssEvery = std::max(1.0, std::stod(value));
             else if (arg == "--size") {
@@ -249,6 +282,13 @@ int main(int argc, char** argv) {
         } catch (const std::exception&) {
             return Usage("bad number " + value);
         }
+    }
+
+    if (floorSeconds > 0) {
+        Engine::FontSet fonts;
+        WindowTarget target(size, fonts, true);
+        if (!target.Error().empty()) return Usage(target.Error());
+        return PacedFloor(target, floorSeconds);
     }
 
     const auto startAll = Clock::now();
