@@ -103,8 +103,8 @@ private:
     std::optional<float> turnTarget_;
     /// The accepted press has begun a drag (moved past the dispatcher's threshold).
     bool dragged_ = false;
-    /// Collects the free cells the shape would land on, each shape cell taking the board cell within half a
-    /// pitch of it; false (and the preview ended) when one is missing or shared.
+    /// Collects the free cells the shape would land on, the whole shape moved so that its first cell sits on
+    /// the board cell within half a pitch of it; false (and the preview ended) when one is missing or shared.
     bool FindCoveredCells(std::vector<Block*>& cells);
     /// Free board cell whose hit area contains the world point, or null.
     static Block* HitAt(Engine::Vector3 point);
