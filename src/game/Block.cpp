@@ -25,8 +25,13 @@ void Block::SetBlockLocation(int rowIndex, int columnIndex) {
     _columnId = columnIndex;
 }
 
-void Block::SetAvailable(bool available) {
+void Block::NoteAvailability(bool available) {
+    if (isAvailable != available) ++availabilityVersion_;
     isAvailable = available;
+}
+
+void Block::SetAvailable(bool available) {
+    NoteAvailability(available);
     if (thisCollider) thisCollider->SetEnabled(available);
 }
 
@@ -140,7 +145,7 @@ void Block::PlaceBomb(int remainCounter) {
     copy->SetActive(true);
     ZVTweenExtentions::LocalScale(copy->GetTransform(), Engine::Vector3::One(), 0.25f);
     isFilled = true;
-    isAvailable = false;
+    NoteAvailability(false);
     isBomb = true;
 }
 

@@ -88,6 +88,7 @@ BlockShape* BlockShapesController::CreateShape(const Engine::SceneObject& shapeT
     }
     // Laid out at once so that a fit check in this same frame probes the board-size layout.
     shape->PrepareBlockShape();
+    if (blockShapePlacementChecker) blockShapePlacementChecker->PrepareShape(shape);
     return shape;
 }
 

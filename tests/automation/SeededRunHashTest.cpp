@@ -50,6 +50,7 @@ TEST_F(SeededRunHashTest, EachModesSeededBotGameEndsInItsStoredState) {
     for (const StoredRun& run : kStoredHashes) {
         SCOPED_TRACE(run.mode);
         ASSERT_EQ(Launch(run.mode), "");
+        Dump();  // sounds and vibrations left from before this launch are not this run's
         auto bot = std::make_shared<Autoplayer>(1, run.gameMode, kMoves);
         bot->Register(commands);
         bot->GameStarted();
