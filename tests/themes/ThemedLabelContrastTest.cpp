@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/SceneInspector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/themes/ImageColorTag.h"
@@ -32,16 +33,22 @@ std::optional<Engine::Color> Painted(const Engine::SceneObject* o, const UITheme
     return sprite ? Times(Mean(*sprite), tint) : tint;
 }
 
-/// What a label or an icon is drawn on: the nearest image from `from` upwards that covers what is under it.
+/// What a mark (a label or an icon) is drawn on: the nearest image from `from` upwards that lies under the
+/// mark's middle and covers what is under it.
 struct Ground {
     const Engine::SceneObject* object = nullptr;
     Engine::Color color;
 };
-Ground GroundOf(const Engine::SceneObject* from, const UITheme& theme) {
+Ground GroundOf(const Engine::SceneObject* mark, const Engine::SceneObject* from, const UITheme& theme) {
+    const std::optional<Engine::Rect> box = Engine::SceneInspector::CanvasRect(*mark);
     for (const Engine::SceneObject* o = from; o; o = o->Parent()) {
         const std::optional<Engine::Color> color = Painted(o, theme);
         // A faint wash (a shadow, a glow) lets what is under it show through: look further up.
-        if (color && color->a >= 0.5f) return {o, *color};
+        if (!color || color->a < 0.5f) continue;
+        // A mark set beside its parent (a clock's seconds next to its bar) is drawn on what is there.
+        const std::optional<Engine::Rect> under = Engine::SceneInspector::CanvasRect(*o);
+        if (box && under && !under->Contains(box->Center())) continue;
+        return {o, *color};
     }
     return {};
 }
@@ -92,10 +99,10 @@ TEST_F(ThemedLabelContrastTest, EveryLabelAndIconReadsOnWhatItSitsOnInEveryTheme
                 ink = text->GetColor();
                 if (const auto* tag = mark->GetComponent<TextColorTag>())
                     if (const Engine::Color* themed = theme.FindColor(tag->colorTag)) ink = *themed;
-                ground = GroundOf(mark, theme);
+                ground = GroundOf(mark, mark, theme);
             } else {
                 ink = *Painted(mark, theme);
-                ground = GroundOf(mark->Parent(), theme);
+                ground = GroundOf(mark, mark->Parent(), theme);
             }
             if (!ground.object) continue;
             // Well under the guidelines' 3 for large text: it refuses the unreadable, not the merely soft.
