@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays whole games in the real window with the mouse, as a player does: from the home screen through the
-mode window into the game, every shape dragged with xdotool from its tray slot to a cell where it fits, the
-rescue declined, until the game-over window; then home and the next mode. Each drop is checked in the dump
+mode window into the game, every shape dragged with xdotool from its tray slot to a cell where it fits (in
+Advance a shape that fits nowhere as it lies is turned with a tap first), the rescue declined, until the
+game-over window; then home and the next mode. Each drop is checked in the dump
 (the shape's cells filled, or lines cleared and points scored), the game must end by itself, and with
 --turn the window is resized between portrait and landscape in the middle of the first game.
 
@@ -89,6 +90,12 @@ class Window:
         time.sleep(0.1)
         sh("xdotool", "click", "1")
 
+    def tap(self, point):
+        sx, sy = self.to_screen(point)
+        sh("xdotool", "mousemove", str(sx), str(sy))
+        time.sleep(0.1)
+        sh("xdotool", "click", "1")
+
     def drag(self, press, release):
         sx, sy = self.to_screen(press)
         tx, ty = self.to_screen(release)
@@ -148,13 +155,14 @@ def play(window, mode, pick, turn=None):
     """One whole game of `mode` from the home screen to the game-over window; answers the moves made and
     the score. `turn` (sizes there and back) resizes the window after the fourth move and again after the sixth."""
     window.click("BtnPlay")
-    window.wait_for("the mode window", lambda s: top(s) == "SelectMode")
+    # Reached by its buttons: after a game the window stack keeps the mode window below the home screen.
+    window.wait_for("the mode window", lambda s: f"Select{mode}" in s["buttons"])
     window.click(f"Select{mode}")
     state = window.wait_for(f"a {mode} game", lambda s: top(s) == "GamePlay" and s.get("mode") == mode)
     expect(all(row.count("False-") == 0 for row in state["gridData"]), f"a new game starts empty: {state}")
     time.sleep(1)  # the first shapes slide into the tray
     window.shot(f"{mode}-start.png")
-    moves = 0
+    moves = turns = 0
     last_move = time.time()
     while moves < MOVE_LIMIT:
         state = window.dump()
@@ -166,7 +174,16 @@ def play(window, mode, pick, turn=None):
             window.click("BtnNoThanks")
             time.sleep(0.5)
             continue
-        options = fitting_moves(state) if top(state) == "GamePlay" and state["inputOpen"] else []
+        playing = top(state) == "GamePlay" and state["inputOpen"]
+        options = fitting_moves(state) if playing else []
+        held = [slot for slot, shape in enumerate(state["tray"]) if shape]
+        if not options and playing and mode == "Advance" and held:
+            # What fits nowhere as it lies may fit turned: a quick tap turns it a quarter.
+            turns += 1
+            press = window.ask(f"aim {held[turns % len(held)]} 0 0")["press"]
+            window.tap(press)
+            time.sleep(0.8)
+            continue
         if not options:
             time.sleep(0.3)  # a move settling, or the ending's message before the rescue offer
             continue
