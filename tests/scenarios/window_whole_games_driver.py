@@ -16,7 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib"))
-from session import Failure, expect  # noqa: E402
+from session import Failure, Session, expect  # noqa: E402
 
 EMPTY = "True-EmptyCell"
 MOVE_LIMIT = 200  # far more than any game lasts: a game that does not end is a fault
@@ -26,10 +26,11 @@ def sh(*args):
     return subprocess.run(args, check=True, capture_output=True, text=True, timeout=30).stdout
 
 
-class Window:
-    """The game in a window, its script read from a pipe, the mouse moved by xdotool."""
+class Window(Session):
+    """The game in a window, its script read from a pipe, the mouse moved by xdotool; spoken to as a
+    headless session is."""
 
-    def __init__(self, binary, data_dir, size, shots):
+    def __init__(self, binary, data_dir, size, shots):  # a window run: not the headless one Session starts
         self.shots = shots
         env = {**os.environ, "SDL_RENDER_DRIVER": "software", "SDL_AUDIODRIVER": "dummy"}
         self.proc = subprocess.Popen(
@@ -37,21 +38,8 @@ class Window:
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1, env=env)
         self.id = sh("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Tilvane$").split()[0]
 
-    def ask(self, line):
-        self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
-        reply = self.proc.stdout.readline()
-        if not reply:
-            raise Failure(f"the window closed at '{line}': {self.proc.stderr.read()}")
-        data = json.loads(reply)
-        expect("error" not in data, f"'{line}' failed: {data.get('error')}")
-        return data
-
-    def dump(self, *fields):
-        return self.ask(" ".join(("dump",) + fields))
-
     def shot(self, name):
-        self.ask(f"screenshot {os.path.join(self.shots, name)}")
+        self.answer(f"screenshot {os.path.join(self.shots, name)}")
 
     def resize(self, size):
         w, h = size.split("x")
@@ -70,14 +58,14 @@ class Window:
     def to_screen(self, point):
         """A canvas point to the screen: the canvas fills the picture, which is letter-boxed to its aspect."""
         x, y, w, h = self.geometry()
-        canvas = self.ask("inspect Canvas")["rect"]
+        canvas = self.answer("inspect Canvas")["rect"]
         cw, ch = canvas["width"], canvas["height"]
         vw, vh = (h * cw / ch, h) if w * ch > h * cw else (w, w * ch / cw)
         return int(x + (w - vw) / 2 + point[0] * vw / cw), int(y + (h - vh) / 2 + point[1] * vh / ch)
 
     def click(self, name):
         for _ in range(50):
-            found = self.ask(f"inspect {name}")
+            found = self.answer(f"inspect {name}")
             if found.get("activeInHierarchy") and found.get("interactable"):
                 break
             time.sleep(0.2)
@@ -120,12 +108,6 @@ class Window:
                 return state
             time.sleep(0.25)
         raise Failure(f"waited {seconds} s for {what}: {json.dumps(state)[:600]}")
-
-    def close(self):
-        self.proc.stdin.write("quit\n")
-        self.proc.stdin.close()
-        code = self.proc.wait(timeout=60)
-        expect(code == 0, f"the window ended with {code}: {self.proc.stderr.read()}")
 
 
 def grid(state):
@@ -180,7 +162,7 @@ def play(window, mode, pick, turn=None):
         if not options and playing and mode == "Advance" and held:
             # What fits nowhere as it lies may fit turned: a quick tap turns it a quarter.
             turns += 1
-            press = window.ask(f"aim {held[turns % len(held)]} 0 0")["press"]
+            press = window.answer(f"aim {held[turns % len(held)]} 0 0")["press"]
             window.tap(press)
             time.sleep(0.8)
             continue
@@ -188,7 +170,7 @@ def play(window, mode, pick, turn=None):
             time.sleep(0.3)  # a move settling, or the ending's message before the rescue offer
             continue
         slot, row, column, spots = pick(options)
-        aim = window.ask(f"aim {slot} {row} {column}")
+        aim = window.answer(f"aim {slot} {row} {column}")
         before = state
         window.drag(aim["press"], aim["release"])
         after = window.wait_for(
@@ -209,13 +191,15 @@ def play(window, mode, pick, turn=None):
     expect(moves < MOVE_LIMIT, f"the {mode} game did not end in {MOVE_LIMIT} moves")
     over = window.wait_for("the game-over window", lambda s: "GameOver" in s["screenStack"])
     expect(moves >= 3 and over["score"] > 0, f"a whole game places shapes and scores: {moves} moves, {over}")
-    # The house ad that may open over it is closed once its countdown has run.
+    # What opens over it (the house ad, once its countdown has run; the review question) is closed.
     time.sleep(1)
-    for _ in range(40):
+    for _ in range(60):
         state = window.dump("screenStack")
-        if top(state) != "HouseAd":
+        if top(state) == "GameOver":
             break
-        if window.ask("inspect BtnCloseHouseAd").get("activeInHierarchy"):
+        if top(state) == "ReviewAppScreen":
+            window.click("BtnCloseReview")
+        elif top(state) == "HouseAd" and window.answer("inspect BtnCloseHouseAd").get("activeInHierarchy"):
             window.click("BtnCloseHouseAd")
         time.sleep(0.5)
     time.sleep(1.5)
