@@ -70,7 +70,7 @@ SceneObject* Scene::CopyTree(const SceneObject& original, SceneObject* parent, C
         cr->owner_ = raw;
         cr->scene_ = this;
         raw->components_.push_back(std::move(copy));
-        if (!raw->transform_) raw->transform_ = dynamic_cast<Transform*>(cr);
+        if (!raw->transform_) raw->transform_ = ComponentCast<Transform>(cr);
         Register(cr);
     }
     for (auto& ch : original.children_)

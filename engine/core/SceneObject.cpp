@@ -140,7 +140,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     raw->scene_ = scene_;
     components_.push_back(std::move(c));
-    if (!transform_) transform_ = dynamic_cast<Transform*>(raw);
+    if (!transform_) transform_ = ComponentCast<Transform>(raw);
     if (tornDown_) {
         // The object is past its OnDestroy calls and only waits to be freed: the newcomer never lives.
         raw->destroyRequested_ = raw->tornDown_ = true;

@@ -38,6 +38,7 @@ Affine2D Transform::LocalToWorld() const {
 }
 
 void Transform::Invalidate() {
+    ++changes_;
     // A valid cache below an invalid one cannot exist (computing a child computes its parent), so an invalid
     // object's subtree is already invalid.
     if (!cache_.worldValid && !cache_.rectValid) return;

@@ -16,6 +16,7 @@ public:
     virtual void SetLocalPosition(Vector3 p) {
         if (p == localPosition_) return;
         localPosition_ = p;
+        ++localVersion_;
         Invalidate();
     }
     Vector3 Position() const;
@@ -25,6 +26,7 @@ public:
     void SetLocalEulerAngles(Vector3 degrees) {
         if (degrees == localEuler_) return;
         localEuler_ = degrees;
+        ++localVersion_;
         Invalidate();
     }
     Vector3 EulerAngles() const;
@@ -34,6 +36,7 @@ public:
     void SetLocalScale(Vector3 s) {
         if (s == localScale_) return;
         localScale_ = s;
+        ++localVersion_;
         Invalidate();
     }
     /// Product of the scales from the root down to this object.
@@ -57,6 +60,11 @@ public:
     /// Drops the cached world matrix and rectangle of this object and its subtree; every setter calls it, and so
     /// does a change of parent.
     void Invalidate();
+    /// Changes with every change of this transform's own values (not of its parents'), so that what was
+    /// derived from them can be kept while it stays.
+    uint64_t LocalVersion() const { return localVersion_; }
+    /// Changes with every change of any transform's values or parent.
+    static uint64_t Changes() { return changes_; }
 
     /// The layout rectangle this is, or null for a plain transform (a flag, cheaper than a dynamic cast).
     class RectTransform* AsRect();
@@ -67,6 +75,7 @@ protected:
     void Change(V& field, const V& value) {
         if (field == value) return;
         field = value;
+        ++localVersion_;
         Invalidate();
     }
     /// World matrix (and, for layout rectangles, the local rectangle) kept until something above changes.
@@ -87,6 +96,8 @@ protected:
     Vector3 localEuler_;
     Vector3 localScale_ = Vector3::One();
     bool isRect_ = false;
+    uint64_t localVersion_ = 0;
+    static inline uint64_t changes_ = 0;
 };
 
 /// A layout rectangle: anchors in the parent's rectangle, a pivot, an anchored position (with depth) and a

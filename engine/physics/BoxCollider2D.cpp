@@ -141,6 +141,7 @@ BoxCollider2D::BoxCollider2D(const BoxCollider2D& o)
 }
 
 BoxCollider2D::~BoxCollider2D() {
+    ++removals_;
     auto& v = Registry().colliders;
     auto it = std::lower_bound(v.begin(), v.end(), serial_,
                                [](const BoxCollider2D* c, uint64_t serial) { return c->Serial() < serial; });

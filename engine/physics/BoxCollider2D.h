@@ -19,8 +19,11 @@ public:
     /// Whether the world point lies inside (edges included), under any rotation and scale of the parents.
     bool ContainsWorldPoint(Vector2 world) const;
     uint64_t Serial() const { return serial_; }
+    /// Changes whenever a hit area is freed: raw pointers to hit areas stay valid while it does not.
+    static uint64_t Removals() { return removals_; }
 
 private:
+    static inline uint64_t removals_ = 0;
     Vector2 size_{1, 1};
     Vector2 offset_{0, 0};
     uint64_t serial_;

@@ -43,7 +43,8 @@ std::string Describe(const std::vector<JavaValue>& args) {
 }  // namespace
 
 void DesktopAndroidBridge::Log(const std::string& call) {
-    if (calls_.size() >= MaxLoggedCalls) calls_.erase(calls_.begin());
+    // The older half goes at once: dropping one call a time would move all the others every time.
+    if (calls_.size() >= MaxLoggedCalls) calls_.erase(calls_.begin(), calls_.begin() + MaxLoggedCalls / 2);
     calls_.push_back(call);
 }
 

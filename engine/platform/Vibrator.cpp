@@ -48,7 +48,9 @@ void Vibrator::SetHasVibrator(bool hasVibrator) { State().hasVibrator = hasVibra
 bool Vibrator::Request(VibrationRecord record) {
     if (!Accepts(record)) return false;
     VibratorState& state = State();
-    if (state.records.size() >= MaxRecords) state.records.erase(state.records.begin());
+    // The older half goes at once: dropping one record a request would move all the others every time.
+    if (state.records.size() >= MaxRecords)
+        state.records.erase(state.records.begin(), state.records.begin() + MaxRecords / 2);
     state.records.push_back(std::move(record));
     if (state.handler) state.handler(state.records.back());
     return true;

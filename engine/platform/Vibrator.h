@@ -34,7 +34,8 @@ struct VibrationRecord {
 class Vibrator {
 public:
     static constexpr int DefaultAmplitude = -1;
-    /// Records kept when nobody reads them (a window run without a script): the oldest go first.
+    /// Records kept when nobody reads them (a window run without a script): when there are this many, the
+    /// older half goes.
     static constexpr size_t MaxRecords = 4096;
 
     /// Whether the device can vibrate, as the back end reports it (false until it says so).

@@ -13,7 +13,7 @@ void ForEachGroup(const SceneObject* object, Visit visit) {
     for (const SceneObject* o = object; o; o = o->Parent()) {
         bool stop = false;
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
-            auto* g = dynamic_cast<const CanvasGroup*>(o->ComponentAt(i));
+            auto* g = ComponentCast<CanvasGroup>(o->ComponentAt(i));
             if (!g || !g->Enabled() || g->IsDestroyRequested()) continue;
             visit(*g);
             stop = stop || g->IgnoreParentGroups();

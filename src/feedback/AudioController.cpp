@@ -37,6 +37,9 @@ void AudioController::OnAwake() {
     TakeFromLibrary(lineBreakSound2, "line_break_2");
     TakeFromLibrary(lineBreakSound3, "line_break_3");
     TakeFromLibrary(lineBreakSound4, "line_break_4");
+    TakeFromLibrary(comboSound2, "combo_2");
+    TakeFromLibrary(comboSound3, "combo_3");
+    TakeFromLibrary(comboSound4, "combo_4");
 }
 
 bool AudioController::SoundOn() {
@@ -72,6 +75,11 @@ void AudioController::PlayLineBreakSound(int lines) {
         default:
             return PlayClip(lineBreakSound4);
     }
+}
+
+void AudioController::PlayComboSound(int level) {
+    if (level < 2) return;
+    PlayClip(level == 2 ? comboSound2 : level == 3 ? comboSound3 : comboSound4);
 }
 
 }  // namespace Tilvane

@@ -28,6 +28,9 @@ public:
     void PlayBlockShapeResetSound();
     /// 1, 2 and 3 lines have their own clip; every other count plays the fourth.
     void PlayLineBreakSound(int lines);
+    /// The combo's cue over the line sound: 2 and 3 have their own clip, anything above plays the third; 1
+    /// and less play nothing.
+    void PlayComboSound(int level);
 
     Engine::Ref<Engine::AudioSource> audioSource;
     Engine::Ref<Engine::AudioSource> lowSoundSource;
@@ -44,6 +47,9 @@ public:
     const Engine::AudioClip* lineBreakSound2 = nullptr;
     const Engine::AudioClip* lineBreakSound3 = nullptr;
     const Engine::AudioClip* lineBreakSound4 = nullptr;
+    const Engine::AudioClip* comboSound2 = nullptr;
+    const Engine::AudioClip* comboSound3 = nullptr;
+    const Engine::AudioClip* comboSound4 = nullptr;
 
 protected:
     void OnAwake() override;

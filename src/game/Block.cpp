@@ -25,8 +25,13 @@ void Block::SetBlockLocation(int rowIndex, int columnIndex) {
     _columnId = columnIndex;
 }
 
-void Block::SetAvailable(bool available) {
+void Block::NoteAvailability(bool available) {
+    if (isAvailable != available) ++availabilityVersion_;
     isAvailable = available;
+}
+
+void Block::SetAvailable(bool available) {
+    NoteAvailability(available);
     if (thisCollider) thisCollider->SetEnabled(available);
 }
 
@@ -34,10 +39,18 @@ Engine::Image* Block::Background() const { return GetComponent<Engine::Image>();
 
 void Block::Highlight(const Engine::Sprite* sprite) {
     if (blockImage) {
+        // A preview over a cell still playing its clearing shows at once, not shrinking away.
+        StopPieceAnimation();
         blockImage->SetSprite(sprite);
         blockImage->SetEnabled(true);
+        blockImage->SetColor(Utils::ColorUtils::WithNewA(blockImage->GetColor(), 1));
     }
     isFilled = true;
+}
+
+void Block::ShowAsLanding() {
+    if (blockImage && isAvailable)
+        blockImage->SetColor(Utils::ColorUtils::WithNewA(blockImage->GetColor(), kLandingAlpha));
 }
 
 void Block::Reset() {
@@ -50,7 +63,10 @@ void Block::Reset() {
         if (blockImage) blockImage->SetEnabled(false);
         isFilled = true;
     } else {
-        if (blockImage) blockImage->SetSprite(defaultSprite);
+        if (blockImage) {
+            blockImage->SetSprite(defaultSprite);
+            blockImage->SetColor(Utils::ColorUtils::WithNewA(blockImage->GetColor(), 1));
+        }
         isFilled = true;
     }
 }
@@ -129,7 +145,7 @@ void Block::PlaceBomb(int remainCounter) {
     copy->SetActive(true);
     ZVTweenExtentions::LocalScale(copy->GetTransform(), Engine::Vector3::One(), 0.25f);
     isFilled = true;
-    isAvailable = false;
+    NoteAvailability(false);
     isBomb = true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,9 @@ public:
 
     /// Preview: shows `sprite` and counts as filled; the cell stays as free as it was.
     void Highlight(const Engine::Sprite* sprite);
+    /// The look of a previewed cell a dragged shape would land on: its sprite see-through, a ghost of the
+    /// piece, so that the piece held near it does not read as a second one.
+    void ShowAsLanding();
     /// Ends a preview: a free cell hides its image again, a filled one shows its own piece, a bomb cell
     /// only its bomb.
     void Reset();
@@ -48,11 +52,20 @@ public:
     void ClearBombExplicitly();
     /// The bomb's counter, or the new-bomb counter of the settings when the cell has no bomb.
     int GetRemainingCounter() const;
+    /// Changes whenever a cell's `isAvailable` changes, so that a copy of the board's state can tell it is
+    /// out of date even when no hit area changed with it.
+    static uint64_t AvailabilityVersion() { return availabilityVersion_; }
+    /// Changes whenever a cell is freed: raw pointers to cells stay valid while it does not.
+    static uint64_t Removals() { return removals_; }
+    ~Block() override { ++removals_; }
+
+    /// Opacity of the landing ghost.
+    static constexpr float kLandingAlpha = 0.42f;
 
     int _rowId = 0;
     int _columnId = 0;
     bool isFilled = false;
-    bool isAvailable = true;
+    bool isAvailable = true;  // written by SetAvailable and PlaceBomb only, which count the change
     bool isBomb = false;
     Engine::Ref<Bomb> thisBomb;
     std::string defaultSpriteTag;
@@ -73,6 +86,10 @@ private:
     /// A piece landing on a cell whose clearing animation still runs must not be shrunk, turned, faded
     /// and emptied by that animation's end.
     void StopPieceAnimation();
+    void NoteAvailability(bool available);
+
+    static inline uint64_t availabilityVersion_ = 0;
+    static inline uint64_t removals_ = 0;
 };
 
 }  // namespace Tilvane

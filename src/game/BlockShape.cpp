@@ -13,6 +13,7 @@
 #include "src/feedback/UIFeedback.h"
 #include "src/game/Block.h"
 #include "src/game/BoardGenerator.h"
+#include "src/game/BoardSnap.h"
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
 #include "src/game/InputManager.h"
@@ -46,6 +47,32 @@ void BlockShape::Awake() {
 
 void BlockShape::Start() { PrepareBlockShape(); }
 
+// Just before the picture is drawn, after everything of the frame (a turn's tween included) has moved the
+// shape: the cells are upright in the picture of every frame.
+void BlockShape::OnEnable() {
+    if (Engine::Scene* scene = GetSceneObject()->GetScene())
+        uprightHook_ = scene->AddFrameHook(Engine::FramePhase::Render, [this] {
+            if (GetTransform()->LocalEulerAngles().z != uprightFor_) KeepCellsUpright();
+        });
+}
+
+void BlockShape::OnDisable() {
+    if (uprightHook_)
+        if (Engine::Scene* scene = GetSceneObject()->GetScene()) scene->RemoveFrameHook(uprightHook_);
+    uprightHook_ = 0;
+}
+
+void BlockShape::KeepCellsUpright() {
+    const float z = GetTransform()->LocalEulerAngles().z;
+    uprightFor_ = z;
+    // The software renderer draws a turned sprite through triangles, unturned in its texture and with jagged
+    // edges; a cell turned back by its shape's angle is drawn as the upright block it is.
+    const Engine::Vector3 upright{0, 0, Engine::NormalizeDegrees(360.0f - z)};
+    Engine::SceneObject* object = GetSceneObject();
+    for (size_t i = 0; i < object->ChildCount(); ++i)
+        if (Engine::Transform* cell = object->Child(i)->GetTransform()) cell->SetLocalEulerAngles(upright);
+}
+
 float BlockShape::GetStartPointX(float blockSize, int count) const {
     const GameModeSettings* mode = Context().mode;
     return -BoardGenerator::StartPoint(blockSize, count, mode ? mode->blockSpace : 0.0f);
@@ -71,8 +98,6 @@ void BlockShape::PrepareBlockShape() {
     const float p = s + g;
     const float x0 = GetStartPointX(s, columnSize);
     const float y0 = GetStartPointY(s, rowSize);
-    const float z = GetTransform()->LocalEulerAngles().z;
-    const Engine::Vector3 upright{0, 0, 360.0f - z};
 
     // The root is what receives touches; it covers the grid with a margin so that small shapes stay easy to
     // press.
@@ -88,7 +113,6 @@ void BlockShape::PrepareBlockShape() {
         for (int c = 0; c < columnSize; ++c) {
             if (Engine::RectTransform* cell = GetBlockInsideGrid(r * columnSize + c)) {
                 cell->SetLocalPosition({x, y, 0});
-                cell->SetLocalEulerAngles(upright);
                 cell->SetSizeDelta({s, s});
                 if (thisBlockSprite)
                     if (auto* image = cell->GetSceneObject()->GetComponent<Engine::Image>())
@@ -99,6 +123,7 @@ void BlockShape::PrepareBlockShape() {
         y -= p;
     }
 
+    KeepCellsUpright();
     activeBlocks.clear();
     Engine::SceneObject* object = GetSceneObject();
     for (size_t i = 0; i < object->ChildCount(); ++i)
@@ -124,7 +149,9 @@ void BlockShape::OnPointerDown(const Engine::PointerEventData& eventData) {
         ZVTweenExtentions::LocalScale(GetTransform(), Engine::Vector3::One(), 0.05f);
         ZVTweenExtentions::Position(GetTransform(), {w.x, w.y + dragOffset, 0}, 0.05f);
     } else {
-        GetTransform()->SetLocalScale(Engine::Vector3::One());
+        // A press may be a tap that turns the shape where it rests: it grows only as far as its slot holds
+        // it, and to board size when it is dragged.
+        GetTransform()->SetLocalScale(Engine::Vector3::One() * TurnScale());
         pointerDownTime = static_cast<float>(Engine::Time::Now());
     }
     shouldDrag = true;
@@ -151,6 +178,7 @@ void BlockShape::OnDrag(const Engine::PointerEventData& eventData) {
 
 void BlockShape::OnPointerUp(const Engine::PointerEventData& /*eventData*/) {
     shouldDrag = false;
+    ShowRefused(false);
     // Only a drag drops: the lift of a mere tap can carry a shape resting just below the board over its
     // bottom row, and a tap must not place it there.
     const bool dragged = std::exchange(dragged_, false);
@@ -173,7 +201,10 @@ void BlockShape::OnPointerUp(const Engine::PointerEventData& /*eventData*/) {
 
 Block* BlockShape::GetHittingBlock(const Engine::Transform* draggingBlock) const {
     if (!draggingBlock) return nullptr;
-    Engine::Vector3 point = draggingBlock->Position();
+    return HitAt(draggingBlock->Position());
+}
+
+Block* BlockShape::HitAt(Engine::Vector3 point) {
     Engine::BoxCollider2D* hit = Engine::Physics2D::Raycast({point.x, point.y}, {0, 0}, 1);
     return hit ? hit->GetComponent<Block>() : nullptr;
 }
@@ -181,11 +212,17 @@ Block* BlockShape::GetHittingBlock(const Engine::Transform* draggingBlock) const
 bool BlockShape::FindCoveredCells(std::vector<Block*>& cells) {
     cells.clear();
     cells.reserve(activeBlocks.size());
+    BoardRules* gamePlay = Context().rules;
+    // The whole shape moves by the shift that puts its first cell on the nearest board cell: a cell held in
+    // the gap between two board cells takes the nearer one instead of nothing, and the shape keeps its form.
+    std::optional<Engine::Vector3> shift;
+    if (gamePlay && !activeBlocks.empty() && activeBlocks[0])
+        shift = BoardSnap::ToNearestCell(*gamePlay, activeBlocks[0]->Position());
     for (auto& t : activeBlocks) {
-        Block* b = GetHittingBlock(t.Get());
+        Block* b = shift && t ? HitAt(t->Position() + *shift) : nullptr;
         if (!b || Contains(cells, b)) {
             StopHighlight();
-            if (BoardRules* gamePlay = Context().rules) gamePlay->StopHighlight();
+            if (gamePlay) gamePlay->StopHighlight();
             return false;
         }
         cells.push_back(b);
@@ -197,19 +234,19 @@ bool BlockShape::CheckCanPlaceShape() {
     BoardRules* gamePlay = Context().rules;
     if (activeBlocks.empty() || !gamePlay) return false;
     std::vector<Block*> cells;
+    if (!FindCoveredCells(cells)) {
+        // Over the board, a shape that cannot land says so before it is let go.
+        ShowRefused(OverBoard(*gamePlay));
+        return false;
+    }
+    ShowRefused(false);
+    // The lines are judged with the cells this shape covers now, so a line lights up at the first drag event
+    // that completes it, whatever the last event's preview left on the board.
     std::vector<int> rows, columns;
-    cells.reserve(activeBlocks.size());
-    for (auto& t : activeBlocks) {
-        Block* b = GetHittingBlock(t.Get());
-        if (!b || Contains(cells, b)) {
-            StopHighlight();
-            gamePlay->StopHighlight();
-            return false;
-        }
-        cells.push_back(b);
-        // Tested before this pass highlights its cells: a line lights up from the second event at a spot on.
-        if (!Contains(rows, b->RowId()) && gamePlay->CanHighlightRow(b->RowId())) rows.push_back(b->RowId());
-        if (!Contains(columns, b->ColumnId()) && gamePlay->CanHighlightColumn(b->ColumnId()))
+    for (Block* b : cells) {
+        if (!Contains(rows, b->RowId()) && gamePlay->WouldCompleteRow(b->RowId(), cells))
+            rows.push_back(b->RowId());
+        if (!Contains(columns, b->ColumnId()) && gamePlay->WouldCompleteColumn(b->ColumnId(), cells))
             columns.push_back(b->ColumnId());
     }
     for (Block* b : cells) b->Highlight(thisBlockSprite);
@@ -217,10 +254,29 @@ bool BlockShape::CheckCanPlaceShape() {
     gamePlay->HighlightAllColmns(columns, thisBlockSprite);
     StopHighlight(cells);
     gamePlay->StopHighlight(rows, columns);
+    for (Block* b : cells) b->ShowAsLanding();
     for (Block* b : cells) highlightingBlocks.emplace_back(b);
     gamePlay->highlightingRows.insert(gamePlay->highlightingRows.end(), rows.begin(), rows.end());
     gamePlay->highlightingColumns.insert(gamePlay->highlightingColumns.end(), columns.begin(), columns.end());
     return true;
+}
+
+void BlockShape::ShowRefused(bool refused) {
+    if (refused == showsRefused_) return;
+    showsRefused_ = refused;
+    // Tinted and see-through, in the theme's own tint: it will not stay where it is.
+    ThemeManager* theme = ThemeManager::Instance();
+    const Engine::Color look =
+        refused && theme ? theme->GetThemeColorWithTag("ShapeRefused") : Engine::Color::White();
+    for (auto& t : activeBlocks)
+        if (t)
+            if (auto* image = t->GetSceneObject()->GetComponent<Engine::Image>()) image->SetColor(look);
+}
+
+bool BlockShape::OverBoard(const BoardRules& board) const {
+    for (auto& t : activeBlocks)
+        if (t && BoardSnap::ToNearestCell(board, t->Position())) return true;
+    return false;
 }
 
 bool BlockShape::TryPlacingShape() {
@@ -301,6 +357,7 @@ void BlockShape::CancelDrag() {
     if (!shouldDrag) return;
     shouldDrag = false;
     dragged_ = false;
+    ShowRefused(false);
     StopHighlight();
     if (BoardRules* gamePlay = Context().rules) gamePlay->StopHighlight();
     ZVTweenExtentions::StopAll(GetSceneObject());
@@ -308,10 +365,42 @@ void BlockShape::CancelDrag() {
 }
 
 void BlockShape::ResetShape() {
+    ZVTweenExtentions::LocalPosition(GetTransform(), {0, 0, 0}, 0.25f);
+    ZVTweenExtentions::LocalScale(GetTransform(), Engine::Vector3::One() * RestingScale(), 0.25f);
+}
+
+float BlockShape::GridExtent() const {
+    const GameModeSettings* mode = Context().mode;
+    const float s = mode ? mode->blockSize : 100.0f;
+    const float g = mode ? mode->blockSpace : 0.0f;
+    return static_cast<float>(std::max(rowSize, columnSize)) * (s + g) - g;
+}
+
+namespace {
+
+// Canvas units a resting or turning shape keeps from its slot's edges.
+constexpr float kSlotMargin = 24;
+
+// The scale at which something `extent` long fits the slot the shape rests in (no limit without one).
+float FitInSlot(const Engine::SceneObject& shape, float extent) {
+    const Engine::SceneObject* slot = shape.Parent();
+    const Engine::RectTransform* rect = slot ? slot->GetRectTransform() : nullptr;
+    if (!rect || !(extent > 0)) return 1e9f;
+    const Engine::Rect r = rect->GetRect();
+    return std::max(0.0f, std::min(r.width, r.height) - 2 * kSlotMargin) / extent;
+}
+
+}  // namespace
+
+float BlockShape::RestingScale() const {
     const GameModeSettings* mode = Context().mode;
     const float k = mode ? mode->shapeInactiveSize : 0.5f;
-    ZVTweenExtentions::LocalPosition(GetTransform(), {0, 0, 0}, 0.25f);
-    ZVTweenExtentions::LocalScale(GetTransform(), Engine::Vector3::One() * k, 0.25f);
+    return std::min(k, FitInSlot(*GetSceneObject(), GridExtent()));
+}
+
+float BlockShape::TurnScale() const {
+    // Turning, the grid's longer side may lie along either axis.
+    return std::max(RestingScale(), std::min(1.0f, FitInSlot(*GetSceneObject(), GridExtent())));
 }
 
 }  // namespace Tilvane

@@ -62,6 +62,17 @@ public:
     /// Lets go of a held shape whose release will never come (input closed under the finger): the preview
     /// ends and the shape returns to its slot.
     void CancelDrag();
+    /// Turns every cell back by the shape's own turn, so that a block looks the same whichever way its shape
+    /// lies: on the board, in the tray, while dragged and while turning.
+    void KeepCellsUpright();
+    /// The scale the shape rests at in its slot: the mode's resting size, smaller for a shape that would
+    /// otherwise reach the slot's edges.
+    float RestingScale() const;
+    /// The scale a quick tap turns the shape at: as large as fits its slot in every quarter turn, at most
+    /// board size.
+    float TurnScale() const;
+    /// The shape is over the board but cannot land where it is; it shows so until it can or leaves.
+    bool ShowsRefused() const { return showsRefused_; }
 
     int rowSize = 0;
     int columnSize = 0;
@@ -77,6 +88,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     /// What a drop that filled `cells` cells and completed `lines` lines earns: score, and time in Timed.
@@ -90,8 +103,22 @@ private:
     std::optional<float> turnTarget_;
     /// The accepted press has begun a drag (moved past the dispatcher's threshold).
     bool dragged_ = false;
-    /// Collects the free cells under the shape; false (and the preview ended) when one is missing or shared.
+    /// Collects the free cells the shape would land on, the whole shape moved so that its first cell sits on
+    /// the board cell within half a pitch of it; false (and the preview ended) when one is missing or shared.
     bool FindCoveredCells(std::vector<Block*>& cells);
+    /// Free board cell whose hit area contains the world point, or null.
+    static Block* HitAt(Engine::Vector3 point);
+    /// The drop-refused look on the shape's cells, on or off.
+    void ShowRefused(bool refused);
+    /// Some cell of the shape lies within half a pitch of a board cell.
+    bool OverBoard(const BoardRules& board) const;
+    /// The grid's extent at board size, in the shape's own units: its longer side.
+    float GridExtent() const;
+    /// The root's angle the cells were last turned back for.
+    float uprightFor_ = -1;
+    bool showsRefused_ = false;
+    /// The frame hook that keeps the cells upright just before each picture.
+    int uprightHook_ = 0;
 };
 
 }  // namespace Tilvane

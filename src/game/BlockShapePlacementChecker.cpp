@@ -26,6 +26,11 @@ bool BlockShapePlacementChecker::CheckShapeCanbePlaced(BlockShape* blockShape) {
     return CheckShapeCanbePlacedByPointQuery(blockShape);
 }
 
+void BlockShapePlacementChecker::PrepareShape(const BlockShape* blockShape) {
+    if (BoardRules* rules = Context().rules; rules && blockShape)
+        grid_.Prepare(*blockShape, *GetTransform(), *rules, RotationAllowed());
+}
+
 bool BlockShapePlacementChecker::CheckShapeCanbePlacedByPointQuery(BlockShape* blockShape) {
     if (!blockShape) return false;
     activeBlocks.clear();

@@ -28,6 +28,8 @@ public:
     /// The game whose board is probed: its mode's settings and board rules.
     virtual PlayContext Context() const { return PlayContext::Game(); }
     bool CheckShapeCanbePlaced(BlockShape* blockShape);
+    /// Readies the fit test for a shape just made, so that its checks find its orientations worked out.
+    void PrepareShape(const BlockShape* blockShape);
     /// The point-query method itself: a hidden copy probed on every free cell.
     bool CheckShapeCanbePlacedByPointQuery(BlockShape* blockShape);
     /// Whether the probe copy fits with its first cell on the world point `blockPosition`.

@@ -88,6 +88,7 @@ BlockShape* BlockShapesController::CreateShape(const Engine::SceneObject& shapeT
     }
     // Laid out at once so that a fit check in this same frame probes the board-size layout.
     shape->PrepareBlockShape();
+    if (blockShapePlacementChecker) blockShapePlacementChecker->PrepareShape(shape);
     return shape;
 }
 
@@ -115,7 +116,9 @@ void BlockShapesController::PutInContainer(ShapeContainer* slot, BlockShape* sha
                       false);
     slot->blockShape = shape;
     Engine::Transform* t = object->GetTransform();
-    t->SetLocalScale(shapeInactiveScale);
+    // A long shape rests a little smaller, clear of its slot's edges.
+    const float cap = shape->RestingScale();
+    t->SetLocalScale(shapeInactiveScale.x > cap ? Engine::Vector3::One() * cap : shapeInactiveScale);
     if (Engine::RectTransform* rect = object->GetRectTransform()) {
         rect->SetAnchoredPosition3D({startX, 0, 0});
         ZVTweenExtentions::AnchorX(rect, 0, duration)->SetDelay(delay)->SetEase(UITween::Ease::EaseOut);

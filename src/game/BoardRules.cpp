@@ -51,6 +51,23 @@ bool BoardRules::LineComplete(const Line& line) {
     return true;
 }
 
+bool BoardRules::LineCompleteWith(const Line& line, const std::vector<Block*>& covered) {
+    if (line.empty()) return false;
+    for (auto& cell : line)
+        if (!cell ||
+            (cell->isAvailable && std::find(covered.begin(), covered.end(), cell.Get()) == covered.end()))
+            return false;
+    return true;
+}
+
+bool BoardRules::WouldCompleteRow(int rowId, const std::vector<Block*>& covered) const {
+    return LineCompleteWith(GetEntireRow(rowId), covered);
+}
+
+bool BoardRules::WouldCompleteColumn(int columnId, const std::vector<Block*>& covered) const {
+    return LineCompleteWith(GetEntirColumn(columnId), covered);
+}
+
 int BoardRules::FreeCells(const Line& line) {
     int free = 0;
     for (auto& cell : line)
@@ -111,12 +128,18 @@ void BoardRules::StopHighlight(const std::vector<int>& excludingRows,
 }
 
 void BoardRules::ClearRows(const std::vector<int>& rowIds) {
-    for (int id : rowIds) StartRoutine(kClearRoutine, ClearAllBlocks(GetEntireRow(id)));
+    for (int id : rowIds) {
+        OnLineClearStarting(GetEntireRow(id));
+        StartRoutine(kClearRoutine, ClearAllBlocks(GetEntireRow(id)));
+    }
     OnLinesCleared(static_cast<int>(rowIds.size()));
 }
 
 void BoardRules::ClearColumns(const std::vector<int>& columnIds) {
-    for (int id : columnIds) StartRoutine(kClearRoutine, ClearAllBlocks(GetEntirColumn(id)));
+    for (int id : columnIds) {
+        OnLineClearStarting(GetEntirColumn(id));
+        StartRoutine(kClearRoutine, ClearAllBlocks(GetEntirColumn(id)));
+    }
     OnLinesCleared(static_cast<int>(columnIds.size()));
 }
 

@@ -35,6 +35,10 @@ public:
     bool CanHighlightColumn(int columnId) const;
     bool IsRowCompleted(int rowId) const { return CanHighlightRow(rowId); }
     bool IsColumnCompleted(int columnId) const { return CanHighlightColumn(columnId); }
+    /// The line would be full once a shape lands on `covered`: each of its cells holds a piece or a bomb, or
+    /// is covered. What the drag's line preview shows, whatever an earlier preview left on the cells.
+    bool WouldCompleteRow(int rowId, const std::vector<Block*>& covered) const;
+    bool WouldCompleteColumn(int columnId, const std::vector<Block*>& covered) const;
 
     void HighlightRow(int rowId, const Engine::Sprite* sprite);
     void HighlightColumn(int columnId, const Engine::Sprite* sprite);
@@ -77,6 +81,8 @@ public:
 protected:
     /// `count` lines have started clearing.
     virtual void OnLinesCleared(int /*count*/) {}
+    /// One line is about to start clearing; its cells still hold their pieces.
+    virtual void OnLineClearStarting(const Line& /*line*/) {}
     /// Seconds a cleared line's routine waits after its last cells before `OnLineCleared`.
     virtual double LineSettleSeconds() const { return 0; }
     /// A line's clearing has ended (and settled).
@@ -86,6 +92,7 @@ protected:
 private:
     bool InBoard(int id) const { return id >= 0 && id < BoardSize(); }
     static bool LineComplete(const Line& line);
+    static bool LineCompleteWith(const Line& line, const std::vector<Block*>& covered);
     void ForgetPendingClear(const Block* cell);
     /// Cells the running clears have still to empty (a cell in a row and a column being cleared is here
     /// twice).

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "src/game/Block.h"
 #include "src/game/GamePlayUI.h"
+#include "src/themes/ThemeManager.h"
 #include "src/tween/ZVTweenExtentions.h"
 
 namespace Tilvane {
@@ -26,9 +27,22 @@ std::string Bomb::CounterText(int remainCounter) {
 void Bomb::SetCounter(int remainCounter) {
     remainingCounter = remainCounter;
     if (txtCounter) txtCounter->SetText(CounterText(remainingCounter));
+    ShowUrgency();
+}
+
+void Bomb::ShowUrgency() {
+    if (goneOff_) return;
+    const bool urgent = IsUrgent(remainingCounter);
+    if (alarmRing) alarmRing->SetActive(urgent);
+    if (txtCounter) {
+        ThemeManager* theme = ThemeManager::Instance();
+        txtCounter->SetColor(urgent && theme ? theme->GetThemeColorWithTag("BombUrgentText")
+                                             : Engine::Color::White());
+    }
 }
 
 void Bomb::GoOff() {
+    goneOff_ = true;
     if (ringParticle) {
         // Re-enabled, the ring plays its flash again.
         ringParticle->SetActive(false);
@@ -54,6 +68,7 @@ void Bomb::GamePlayUI_OnShapePlacedEvent() {
     ZVTweenExtentions::LocalScale(txtCounter->GetTransform(), {0, 0, 0}, 0.15f)->OnComplete([self] {
         if (!self || !self->txtCounter) return;
         self->txtCounter->SetText(CounterText(self->remainingCounter));
+        self->ShowUrgency();
         if (self->ringParticle) self->ringParticle->SetActive(true);
         ZVTweenExtentions::LocalScale(self->txtCounter->GetTransform(), Engine::Vector3::One(), 0.15f)
             ->OnComplete([self] {

@@ -30,16 +30,27 @@ public:
     void GoOff();
     /// The counter as shown: never below 0, also after placements that come once it has gone off.
     static std::string CounterText(int remainCounter);
+    /// Few enough moves left to warn: the counter turns the theme's urgent colour and the alarm ring beats.
+    static bool IsUrgent(int remainCounter) { return remainCounter <= kUrgentMoves; }
+
+    /// Moves left from which a bomb warns.
+    static constexpr int kUrgentMoves = 3;
 
     Engine::Ref<Engine::Text> txtCounter;
     Engine::Ref<Engine::SceneObject> ringParticle;
+    /// Shown while the bomb is urgent (optional).
+    Engine::Ref<Engine::SceneObject> alarmRing;
     int remainingCounter = 9;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    /// The counter's colour and the alarm for the counter shown now.
+    void ShowUrgency();
     Engine::Subscription shapePlaced_;
+    /// Gone off: its own red stays, whatever placements still come.
+    bool goneOff_ = false;
 };
 
 }  // namespace Tilvane

@@ -40,7 +40,10 @@ void RegisterBoard(Engine::ComponentTypeRegistry& r) {
         .Field("defaultSpriteTag", &Block::defaultSpriteTag)
         .Field("thisCollider", &Block::thisCollider)
         .Field("blockImage", &Block::blockImage);
-    r.Add<Bomb>("Bomb").Field("txtCounter", &Bomb::txtCounter).Field("ringParticle", &Bomb::ringParticle);
+    r.Add<Bomb>("Bomb")
+        .Field("txtCounter", &Bomb::txtCounter)
+        .Field("ringParticle", &Bomb::ringParticle)
+        .Field("alarmRing", &Bomb::alarmRing);
     r.Add<BombRingEffect>("BombRingEffect");
 }
 
@@ -67,7 +70,10 @@ void RegisterController(Engine::ComponentTypeRegistry& r) {
         .Field("scoreAnimator", &ScoreManager::scoreAnimator);
     r.Add<ScoreAnimator>("ScoreAnimator")
         .Field("txtAnimatingScore", &ScoreAnimator::txtAnimatingScore)
-        .Field("scoereAnim", &ScoreAnimator::scoereAnim);
+        .Field("scoereAnim", &ScoreAnimator::scoereAnim)
+        .Field("boardArea", &ScoreAnimator::boardArea)
+        .Field("riseHeight", &ScoreAnimator::riseHeight)
+        .Field("maxSwell", &ScoreAnimator::maxSwell);
     r.Add<TimeModeProgresssBar>("TimeModeProgresssBar").Field("imgTimerBar", &TimeModeProgresssBar::imgTimerBar);
     r.Add<InputManager>("InputManager");
     r.Add<GameProgressTracker>("GameProgressTracker");

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
 #include "src/game/BlockShapesController.h"
 #include "src/game/BoardGenerator.h"
@@ -36,6 +37,9 @@ public:
 
     Engine::Ref<Engine::SceneObject> bombTemplate;
 
+    /// Raised with each line of the game's board just before it starts clearing (a move's or a rescue's).
+    static inline Engine::Event<const Line&> OnLineClearStartingEvent;
+
     /// Seconds the time rescue gives back.
     static constexpr float kRescueSeconds = 15;
     /// Bombs with this many moves left or fewer are removed by the bomb rescue.
@@ -43,6 +47,7 @@ public:
 
 protected:
     void OnLinesCleared(int count) override;
+    void OnLineClearStarting(const Line& line) override { OnLineClearStartingEvent.Raise(line); }
 };
 
 }  // namespace Tilvane

@@ -13,6 +13,7 @@
 #include "src/game/BlockShapePlacementChecker.h"
 #include "src/game/BlockShapesController.h"
 #include "src/game/BoardGenerator.h"
+#include "src/effects/BombAlarm.h"
 #include "src/game/Bomb.h"
 #include "src/game/BombRingEffect.h"
 #include "src/game/GamePlay.h"
@@ -89,14 +90,20 @@ Engine::SceneObject* GameScreenBuilder::CreateBombTemplate(Engine::SceneObject* 
     Picture(ring, "BombRing", false);
     ring->AddComponent<BombRingEffect>();
     ring->SetActive(false);
+    Engine::SceneObject* alarm = Rect(bomb, "AlarmRing", {0, 0}, {100, 100});
+    Stretch(alarm->GetRectTransform());
+    Picture(alarm, "BombAlarm", false);
+    alarm->AddComponent<BombAlarm>();
+    alarm->SetActive(false);
     Engine::SceneObject* counter = Rect(bomb, "txtCounter", {0, 0}, {100, 100});
     Stretch(counter->GetRectTransform());
     auto* text = counter->AddComponent<Engine::Text>();
-    text->SetFontSize(44);
+    text->SetFontSize(50);
     text->SetBold(true);
     auto* component = bomb->AddComponent<Bomb>();
     component->txtCounter = text;
     component->ringParticle = ring;
+    component->alarmRing = alarm;
     return bomb;
 }
 
@@ -187,6 +194,9 @@ GameScreenBuilder::GameScreen GameScreenBuilder::Build(Engine::SceneObject* canv
     screen.scoreAnimator = floating->AddComponent<ScoreAnimator>();
     screen.scoreAnimator->txtAnimatingScore = floatingText;
     screen.scoreAnimator->scoereAnim = animator;
+    screen.scoreAnimator->boardArea = board->GetRectTransform();
+    screen.scoreAnimator->riseHeight = 0;
+    screen.scoreAnimator->maxSwell = 1.2f;
     screen.scoreManager->scoreAnimator = screen.scoreAnimator;
 
     screen.pauseButton = Rect(screen.root, "btnPause", {-430, 830}, {130, 130});

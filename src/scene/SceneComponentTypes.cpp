@@ -3,6 +3,7 @@
 #include "engine/scenefile/ComponentTypeRegistry.h"
 #include "engine/scenefile/EngineComponentTypes.h"
 #include "src/ads/AdsComponentTypes.h"
+#include "src/effects/EffectsComponentTypes.h"
 #include "src/feedback/FeedbackComponentTypes.h"
 #include "src/game/GameComponentTypes.h"
 #include "src/leaderboard/LeaderboardComponentTypes.h"
@@ -28,6 +29,7 @@ void RegisterSceneComponentTypes(Engine::ComponentTypeRegistry& registry) {
     Tutorial::RegisterTutorialComponentTypes(registry);
     RegisterThemeComponentTypes(registry);
     RegisterFeedbackComponentTypes(registry);
+    RegisterEffectsComponentTypes(registry);
     Ads::RegisterAdsComponentTypes(registry);
     RegisterLeaderboardComponentTypes(registry);
     registry.Add<ProfileManager>("ProfileManager");

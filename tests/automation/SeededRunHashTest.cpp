@@ -23,10 +23,10 @@ struct StoredRun {
 };
 
 constexpr StoredRun kStoredHashes[] = {
-    {"Classic", GameMode::Classic, 0xa1de777bc21cd9f5ULL},
-    {"Timed", GameMode::Timed, 0x4ffce02b661990ddULL},
-    {"Blast", GameMode::Blast, 0xe5bdce7768d6299dULL},
-    {"Advance", GameMode::Advance, 0xc4a31c504ccf6b7dULL},
+    {"Classic", GameMode::Classic, 0x993c46228a9534feULL},
+    {"Timed", GameMode::Timed, 0xd3180e6533fb8d3dULL},
+    {"Blast", GameMode::Blast, 0x452108578fb3f84bULL},
+    {"Advance", GameMode::Advance, 0x062148bb9ef2ce9aULL},
 };
 
 // Moves the bot makes before it ends its game: long enough to clear lines, refill, turn shapes, see bombs
@@ -50,6 +50,7 @@ TEST_F(SeededRunHashTest, EachModesSeededBotGameEndsInItsStoredState) {
     for (const StoredRun& run : kStoredHashes) {
         SCOPED_TRACE(run.mode);
         ASSERT_EQ(Launch(run.mode), "");
+        Dump();  // sounds and vibrations left from before this launch are not this run's
         auto bot = std::make_shared<Autoplayer>(1, run.gameMode, kMoves);
         bot->Register(commands);
         bot->GameStarted();

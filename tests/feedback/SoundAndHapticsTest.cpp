@@ -36,13 +36,15 @@ protected:
     }
 };
 
-TEST_F(SoundAndHapticsTest, LineBreaksPlayTheirClipAndQuietSoundsTheirVolume) {
+TEST_F(SoundAndHapticsTest, LineBreaksAndCombosPlayTheirClipAndQuietSoundsTheirVolume) {
     Run("wait 1\n");
     sounds.Take();
     for (int lines : {1, 2, 3, 4, 6, 0, -1}) Audio().PlayLineBreakSound(lines);
     EXPECT_EQ(Played(),
               (std::vector<std::string>{"line_break_1", "line_break_2", "line_break_3", "line_break_4",
                                         "line_break_4", "line_break_4", "line_break_4"}));
+    for (int level : {1, 2, 3, 4, 7, 0}) Audio().PlayComboSound(level);
+    EXPECT_EQ(Played(), (std::vector<std::string>{"combo_2", "combo_3", "combo_4", "combo_4"}));
     Audio().PlayClipLow(Audio().addGemsSoundChord, 0.15f);
     Audio().PlayClipLow(Audio().addGemsSoundChord);
     Audio().PlayClip(Audio().addGemsSound);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "engine/core/Transform.h"
@@ -124,6 +125,43 @@ TEST(BlockShapePlacementCheckerTest, TheGridAnswerIsThePointQueryAnswerOnRandomB
         }
         EXPECT_GT(fits, 20);
         EXPECT_GT(fitsNot, 20);
+    }
+}
+
+// The checker keeps the board's bits and each shape's masks between checks: every change one of them depends
+// on, made between two checks of the same shape, must reach the next answer.
+TEST(BlockShapePlacementCheckerTest, TheKeptBoardAndMasksFollowEveryChangeBetweenChecksOfOneShape) {
+    GameFixture f;
+    ASSERT_TRUE(f.game.gamePlayUI->StartGamePlay(GameMode::Classic));
+    f.FillAllBut({{3, 3}, {3, 4}, {3, 5}});
+    BlockShape* shape = f.Put(0, "Bar3H", 0);
+    Engine::SceneObject* object = shape->GetSceneObject();
+    Engine::Transform* last = object->Child(2)->GetTransform();
+    const Engine::Vector3 lastAt = last->LocalPosition();
+    const Engine::Vector3 middleAt = object->Child(1)->GetTransform()->LocalPosition();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool fits;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}, true},
+        {"a cell of the run taken", [&] { f.Fill(3, 5); }, false},
+        {"the shape's last cell off", [&] { object->Child(2)->SetActive(false); }, true},
+        {"the last cell back", [&] { object->Child(2)->SetActive(true); }, false},
+        {"the run's cell freed", [&] { f.Cell(3, 5)->Clear(); }, true},
+        {"the last cell moved a pitch further", [&] { last->SetLocalPosition(lastAt + (lastAt - middleAt)); }, false},
+        {"the last cell back in place", [&] { last->SetLocalPosition(lastAt); }, true},
+        {"the shape turned a quarter", [&] { shape->GetTransform()->SetLocalEulerAngles({0, 0, 90}); }, false},
+        {"the shape turned back", [&] { shape->GetTransform()->SetLocalEulerAngles({0, 0, 0}); }, true},
+        {"the board's row hidden", [&] { f.Cell(3, 4)->GetSceneObject()->SetActive(false); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(f.game.checker->CheckShapeCanbePlacedByPointQuery(shape), step.fits);
+        EXPECT_EQ(f.game.checker->CheckShapeCanbePlaced(shape), step.fits);
+        f.Frame();
     }
 }
 

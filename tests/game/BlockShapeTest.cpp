@@ -74,9 +74,9 @@ TEST(BlockShapeTest, ARefusedDropChangesNothingAndSendsTheShapeBack) {
          [](GameFixture& f) {
              return f.Cell(0, 6)->GetTransform()->Position() + Engine::Vector3{0, 2, 0};
          }},
-        {"across the gaps",
+        {"hanging over the board's edge",
          [=](GameFixture& f) {
-             return f.Cell(1, 1)->GetTransform()->Position() + Engine::Vector3{pitchWorld * 0.5f, 0, 0};
+             return f.Cell(1, 6)->GetTransform()->Position() + Engine::Vector3{pitchWorld * 0.4f, 0, 0};
          }},
     };
     for (const Case& c : cases) {
@@ -98,6 +98,80 @@ TEST(BlockShapeTest, ARefusedDropChangesNothingAndSendsTheShapeBack) {
                 EXPECT_EQ(f.Cell(r, col)->isFilled, r == 4 && col == 3) << r << "," << col;
         EXPECT_TRUE(f.game.gamePlay->highlightingRows.empty());
     }
+}
+
+TEST(BlockShapeTest, AShapeHeldBetweenCellsLandsOnTheNearerOnes) {
+    // The first cell's target is (2, 2) moved by a fraction of a pitch; within half a pitch the shape lands
+    // on the nearest cells, as a finger between two columns means the nearer one.
+    const float pitch = 120.0f * 10.0f / 1920.0f;
+    struct Case {
+        float dx, dy;
+        int row, column;
+    };
+    const Case cases[] = {
+        {0.45f, 0, 2, 2}, {0.55f, 0, 2, 3},  {-0.45f, 0, 2, 2},   {-0.55f, 0, 2, 1},
+        {0, 0.45f, 2, 2}, {0, -0.55f, 3, 2}, {0.4f, -0.4f, 2, 2}, {-0.6f, 0.6f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + " x, " + std::to_string(c.dy) + " y pitches off");
+        ShapeFixture f("Bar2H");
+        const Engine::Vector3 target =
+            f.Cell(2, 2)->GetTransform()->Position() + Engine::Vector3{c.dx * pitch, c.dy * pitch, 0};
+        f.DragShapeToWorld(0, target);
+        std::vector<std::string> expected(8, "........");
+        expected[static_cast<size_t>(c.row)].replace(static_cast<size_t>(c.column), 2, "##");
+        EXPECT_EQ(f.Board(), expected);
+    }
+}
+
+TEST(BlockShapeTest, AShapeThatCannotLandShowsItBeforeItIsLetGo) {
+    ShapeFixture f("Bar3H");
+    f.Fill(4, 3);
+    BlockShape* shape = f.shape;
+    shape->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    auto colourOfCells = [&] {
+        return shape->activeBlocks[0]->GetSceneObject()->GetComponent<Engine::Image>()->GetColor();
+    };
+    auto moveOver = [&](Engine::Vector3 target) {
+        shape->GetTransform()->SetPosition(shape->GetTransform()->Position() +
+                                           (target - shape->activeBlocks[0]->Position()));
+        return shape->CheckCanPlaceShape();
+    };
+    ASSERT_FALSE(moveOver(f.Cell(4, 2)->GetTransform()->Position()));
+    EXPECT_TRUE(shape->ShowsRefused()) << "over a filled cell";
+    EXPECT_LT(colourOfCells().a, 1);
+    EXPECT_TRUE(moveOver(f.Cell(2, 2)->GetTransform()->Position()));
+    EXPECT_FALSE(shape->ShowsRefused());
+    EXPECT_EQ(colourOfCells(), Engine::Color::White());
+    // Above the board it is only being carried.
+    EXPECT_FALSE(moveOver(f.Cell(0, 2)->GetTransform()->Position() + Engine::Vector3{0, 2, 0}));
+    EXPECT_FALSE(shape->ShowsRefused());
+    // Dragged there by the finger and let go, it goes back looking as it always does.
+    f.DragShapeToWorld(0, f.Cell(4, 1)->GetTransform()->Position());
+    EXPECT_EQ(f.Held(0), shape);
+    EXPECT_FALSE(shape->ShowsRefused());
+    EXPECT_EQ(colourOfCells(), Engine::Color::White());
+}
+
+TEST(BlockShapeTest, TheLandingCellsShowASeeThroughGhostAndTheCompletedLineItsSprite) {
+    ShapeFixture f("Single");
+    for (int c = 1; c < 8; ++c) f.Fill(5, c);
+    BlockShape* shape = f.shape;
+    shape->GetTransform()->SetLocalScale(Engine::Vector3::One());
+    shape->GetTransform()->SetPosition(
+        shape->GetTransform()->Position() +
+        (f.Cell(5, 0)->GetTransform()->Position() - shape->activeBlocks[0]->Position()));
+    ASSERT_TRUE(shape->CheckCanPlaceShape());
+    EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{5});
+    const Engine::Image* ghost = f.Cell(5, 0)->blockImage.Get();
+    EXPECT_TRUE(ghost->Enabled());
+    EXPECT_FLOAT_EQ(ghost->GetColor().a, Block::kLandingAlpha);
+    const Engine::Image* placed = f.Cell(5, 4)->blockImage.Get();
+    EXPECT_EQ(placed->GetSprite(), shape->thisBlockSprite) << "the line takes the shape's sprite";
+    EXPECT_FLOAT_EQ(placed->GetColor().a, 1);
+    // Dropped there, the cell holds a solid piece.
+    ASSERT_TRUE(shape->TryPlacingShape());
+    EXPECT_FLOAT_EQ(f.Cell(5, 0)->blockImage->GetColor().a, 1);
 }
 
 TEST(BlockShapeTest, TwoCellsOverOneBoardCellAreRefused) {
@@ -152,7 +226,11 @@ TEST(BlockShapeTest, AQuickTapTurnsAShapeClockwiseWhereRotationIsAllowed) {
     const Engine::Vector3 rest = f.Rest();
     f.Pointer(PointerAction::Down, rest);
     f.Frame();
-    EXPECT_FLOAT_EQ(f.shape->GetTransform()->LocalScale().x, 1);
+    // It grows as far as its slot holds it in every quarter turn, never over the neighbouring slots.
+    const float scale = f.shape->GetTransform()->LocalScale().x;
+    EXPECT_GT(scale, 0.55f);
+    const float extent = 4 * 96.0f - 8;  // the 4 × 2 grid's longer side at board size
+    EXPECT_LE(scale * extent, f.game.slots[0]->GetSceneObject()->GetRectTransform()->GetRect().width);
     f.Pointer(PointerAction::Up, rest);
     f.Frame();
     EXPECT_FALSE(InputManager::isTouchAvailable);
@@ -191,7 +269,7 @@ TEST(BlockShapeTest, APressOnAnotherElementIsIgnoredButItsReleaseStillReturnsThe
     EXPECT_EQ(f.Sounds(), (std::vector<std::string>{"shape_reset"}));
 }
 
-TEST(BlockShapeTest, TheLinePreviewFollowsOneDragEventLate) {
+TEST(BlockShapeTest, TheLinePreviewLightsAtTheFirstDragEventThatCompletesIt) {
     ShapeFixture f("Single");
     for (int c = 1; c < 8; ++c) f.Fill(5, c);
     BlockShape* shape = f.shape;
@@ -203,7 +281,7 @@ TEST(BlockShapeTest, TheLinePreviewFollowsOneDragEventLate) {
         return shape->CheckCanPlaceShape();
     };
     ASSERT_TRUE(moveOver(5, 0));
-    EXPECT_TRUE(f.game.gamePlay->highlightingRows.empty());
+    EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{5});
     ASSERT_TRUE(moveOver(5, 0));
     EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{5});
     // Moving off the line ends its highlight on the next event.
@@ -216,6 +294,41 @@ TEST(BlockShapeTest, TheLinePreviewFollowsOneDragEventLate) {
     EXPECT_FALSE(shape->CheckCanPlaceShape());
     EXPECT_FALSE(f.Cell(2, 2)->isFilled);
     EXPECT_TRUE(shape->highlightingBlocks.empty());
+}
+
+// A real mouse often brings the shape to its spot in one motion event and is let go there (an xdotool drag
+// does): the line the drop completes lights at that event. The line test used to read the marks the previous
+// event's preview had left on the covered cells, so the line lit only from a second event at the spot,
+// whatever the shape's turn, while the drop, testing the board after placing, cleared it all the same.
+TEST(BlockShapeTest, ARowATurnedShapeCompletesLightsAtTheOneMoveThatBringsItThere) {
+    ShapeFixture f("TShape", GameMode::Advance);
+    for (int c = 0; c < 10; ++c)
+        if (c < 3 || c > 5) f.Fill(9, c);
+    const Engine::Vector3 rest = f.Rest();
+    for (int turn = 0; turn < 2; ++turn) {
+        f.Pointer(PointerAction::Down, rest);
+        f.Frame();
+        f.Pointer(PointerAction::Up, rest);
+        f.Run(0.5);
+    }
+    ASSERT_NEAR(f.shape->GetTransform()->LocalEulerAngles().z, 180, 1e-3) << "upside down: .X. over XXX";
+    f.Pointer(PointerAction::Down, rest);
+    f.Frame();
+    const Engine::Vector3 finger = rest + Engine::Vector3{0, 0.3f, 0};
+    f.Pointer(PointerAction::Move, finger);
+    f.Frames(5);
+    // Turned, the grid's first cell lies at the right end of the bottom row.
+    const Engine::Vector3 end =
+        finger + (f.Cell(9, 5)->GetTransform()->Position() - f.shape->activeBlocks[0]->Position());
+    f.Pointer(PointerAction::Move, end);
+    f.Frame();
+    EXPECT_EQ(f.game.gamePlay->highlightingRows, std::vector<int>{9});
+    EXPECT_EQ(f.Cell(9, 0)->blockImage->GetSprite(), f.shape->thisBlockSprite)
+        << "the row shows the shape's blocks";
+    f.Pointer(PointerAction::Up, end);
+    f.Run(0.6);
+    EXPECT_EQ(f.Board()[9], "..........");
+    EXPECT_EQ(f.Board()[8], "....#.....");
 }
 
 TEST(BlockShapeTest, ADropWithoutAPreviewStillClearsWhatItCompletesAndLeavesNoStalePreview) {

@@ -9,6 +9,8 @@
 #include "engine/render/FontSet.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Text.h"
+#include "src/effects/ComboBanner.h"
+#include "src/effects/ComboStreak.h"
 #include "src/localization/LanguageFile.h"
 #include "src/localization/LocalizedText.h"
 #include "src/localization/LocalizedTextFormatted.h"
@@ -74,12 +76,22 @@ TEST_F(LabelFitTest, EveryTaggedLabelHoldsEveryTranslationInItsBoxAt540x960) {
     std::vector<Localization::LocalizedLabel*> labels;
     for (size_t i = 0; i < scene->RootCount(); ++i) Collect(scene->RootAt(i), labels);
     ASSERT_GT(labels.size(), 50u);
+    // The labels a window tags, and those whose tag the code picks: the combo words of a clear.
+    std::vector<std::pair<std::string, const Engine::Text*>> tagged;
+    for (Localization::LocalizedLabel* label : labels)
+        tagged.emplace_back(label->txtTag, label->GetComponent<Engine::Text>());
+    if (const ComboBanner* banner = scene->FindObjectOfType<ComboBanner>(true)) {
+        for (const char* tag : ComboStreak::kTitleTags) tagged.emplace_back(tag, banner->txtTitle.Get());
+        tagged.emplace_back(ComboStreak::kStreakTag, banner->txtTitle.Get());
+        tagged.emplace_back(ComboStreak::kStreakTag, banner->txtStreak.Get());
+    } else {
+        ADD_FAILURE() << "no combo banner on the game screen";
+    }
     std::vector<std::string> overflowing;
     for (const auto& [language, file] : Languages())
-        for (Localization::LocalizedLabel* label : labels) {
-            auto tag = file.tags.find(label->txtTag);
-            const Engine::Text* text = label->GetComponent<Engine::Text>();
-            const Engine::RectTransform* rect = label->GetSceneObject()->GetRectTransform();
+        for (const auto& [txtTag, text] : tagged) {
+            auto tag = file.tags.find(txtTag);
+            const Engine::RectTransform* rect = text ? text->GetSceneObject()->GetRectTransform() : nullptr;
             if (tag == file.tags.end() || !text || !rect) continue;
             std::string shown = tag->second;
             for (const char* hole : {"{0}", "{1}"})
@@ -93,8 +105,8 @@ TEST_F(LabelFitTest, EveryTaggedLabelHoldsEveryTranslationInItsBoxAt540x960) {
             for (const auto& line : layout.lines) widest = std::max(widest, line.width);
             const int height = int(layout.lines.size()) * layout.lineHeight;
             if (widest > std::ceil(box.width * kScale) || height > std::ceil(box.height * kScale) + layout.lineHeight / 4)
-                overflowing.push_back(language + " " + label->GetSceneObject()->Name() + " (" + label->txtTag +
-                                      "): \"" + shown + "\"");
+                overflowing.push_back(language + " " + text->GetSceneObject()->Name() + " (" + txtTag + "): \"" +
+                                      shown + "\"");
         }
     EXPECT_TRUE(overflowing.empty()) << [&] {
         std::string all;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "engine/audio/synth/SoundSynth.h"
 
@@ -23,7 +24,8 @@ TEST(ShippedSoundsTest, EveryClipTheGamePlaysIsShortCleanAndClickFree) {
     ASSERT_TRUE(sounds.Ok()) << sounds.error;
     for (const char* name : {"button_click", "shape_pick", "shape_place", "shape_reset", "line_break_1",
                              "line_break_2", "line_break_3", "line_break_4", "gems_added", "score_chord", "gems_counter",
-                             "game_over", "rescue", "bomb_tick", "bomb_blast", "timer_tick", "reward"}) {
+                             "game_over", "rescue", "bomb_tick", "bomb_blast", "timer_tick", "reward", "combo_2",
+                             "combo_3", "combo_4"}) {
         const auto* clip = sounds.Find(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->Seconds(), 0.01f) << name;
@@ -37,15 +39,25 @@ TEST(ShippedSoundsTest, EveryClipTheGamePlaysIsShortCleanAndClickFree) {
     }
 }
 
-TEST(ShippedSoundsTest, LineBreaksGrowWithTheNumberOfLines) {
+// A bigger clear, and a longer combo, sounds bigger: longer and with more energy.
+TEST(ShippedSoundsTest, LineBreaksAndCombosGrowWithTheirSize) {
     const auto sounds = Shipped();
     ASSERT_TRUE(sounds.Ok()) << sounds.error;
-    float previous = 0;
-    for (const char* name : {"line_break_1", "line_break_2", "line_break_3", "line_break_4"}) {
-        const auto* clip = sounds.Find(name);
-        ASSERT_NE(clip, nullptr) << name;
-        EXPECT_GT(clip->Seconds(), previous) << name;
-        previous = clip->Seconds();
+    const std::vector<std::vector<const char*>> families = {
+        {"line_break_1", "line_break_2", "line_break_3", "line_break_4"}, {"combo_2", "combo_3", "combo_4"}};
+    for (const auto& family : families) {
+        float seconds = 0;
+        double energy = 0;
+        for (const char* name : family) {
+            const auto* clip = sounds.Find(name);
+            ASSERT_NE(clip, nullptr) << name;
+            double e = 0;
+            for (int16_t s : clip->samples) e += double(s) * double(s);
+            EXPECT_GT(clip->Seconds(), seconds) << name;
+            EXPECT_GT(e, energy) << name;
+            seconds = clip->Seconds();
+            energy = e;
+        }
     }
 }
 
