@@ -8,6 +8,7 @@
 #include "engine/core/ComponentList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/VisualChange.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Scheduler.h"
 
@@ -82,7 +83,10 @@ private:
     /// A component that may start now (its object became active, or it became enabled) and is not already
     /// waiting: back in the queue, at its place in creation order.
     void QueueStart(Component* c);
-    static void NoteStateChange() { ++stateVersion_; }
+    static void NoteStateChange() {
+        ++stateVersion_;
+        VisualChange::Note();
+    }
     void NotifyCreated(SceneObject* subtreeRoot);
     void RunStarts();
     void RunUpdates();
