@@ -63,20 +63,24 @@ class Window(Session):
         vw, vh = (h * cw / ch, h) if w * ch > h * cw else (w, w * ch / cw)
         return int(x + (w - vw) / 2 + point[0] * vw / cw), int(y + (h - vh) / 2 + point[1] * vh / ch)
 
-    def click(self, name):
-        for _ in range(50):
+    def click(self, name, tries=50):
+        """Clicks the object once it is on screen; False when it is not there after `tries` looks, 0.2 s
+        apart (a failure when it must be there: the default)."""
+        for _ in range(tries):
             found = self.answer(f"inspect {name}")
             if found.get("activeInHierarchy") and found.get("interactable"):
                 break
             time.sleep(0.2)
         else:
-            raise Failure(f"{name} is not on screen to click: {found}")
+            expect(tries < 50, f"{name} is not on screen to click: {found}")
+            return False
         time.sleep(0.4)  # the gate of the last press reopens
         r = found["rect"]
         sx, sy = self.to_screen((r["x"] + r["width"] / 2, r["y"] + r["height"] / 2))
         sh("xdotool", "mousemove", str(sx), str(sy))
         time.sleep(0.1)
         sh("xdotool", "click", "1")
+        return True
 
     def tap(self, point):
         sx, sy = self.to_screen(point)
@@ -225,8 +229,8 @@ def main():
             if state["screenStack"] == ["HomeScreen"] and not state["popupQueue"] and time.time() > end - 17:
                 break
             if top(state) == "DailyRewardScreen":
-                time.sleep(1.5)
-                window.click("BtnContinueDaily")
+                time.sleep(1.5)  # its gems are collected a second after it opens
+                window.click("BtnContinueDaily", tries=5)
             time.sleep(0.3)
         expect(state["screenStack"] == ["HomeScreen"], f"the games start on the home screen: {state}")
         window.shot("home.png")
