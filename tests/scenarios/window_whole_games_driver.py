@@ -223,10 +223,11 @@ def main():
     window = Window(binary, data_dir, size, shots)
     try:
         # A new day's reward greets the player first; it is collected and closed as a player would.
-        end = time.time() + 20
+        # Game time, not the clock on the wall: a busy machine runs the window's frames slowly.
+        end = time.time() + 60
         while time.time() < end:
-            state = window.dump("screenStack", "popupQueue")
-            if state["screenStack"] == ["HomeScreen"] and not state["popupQueue"] and time.time() > end - 17:
+            state = window.dump("time", "screenStack", "popupQueue")
+            if state["screenStack"] == ["HomeScreen"] and not state["popupQueue"] and state["time"] > 3:
                 break
             if top(state) == "DailyRewardScreen":
                 time.sleep(1.5)  # its gems are collected a second after it opens
