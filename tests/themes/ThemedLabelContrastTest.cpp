@@ -64,11 +64,20 @@ bool IsIcon(const Engine::SceneObject* o) {
     return image && image->GetSprite() && StartsWith(image->GetSprite()->name, "icon_");
 }
 
+/// A label drawn over a shadow of its own (words that float over the moving board) reads on that shadow.
+bool Shadowed(const Engine::SceneObject* o) {
+    if (EndsWith(o->Name(), "Shadow")) return true;
+    const Engine::SceneObject* parent = o->Parent();
+    for (size_t i = 0; parent && i < parent->ChildCount(); ++i)
+        if (parent->Child(i)->Name() == o->Name() + "Shadow") return true;
+    return false;
+}
+
 // Templates are left out: the code that copies one paints the copy (the theme cards take their own theme's
 // colours), so the template's own colours are never seen.
 void Collect(Engine::SceneObject* object, std::vector<Engine::SceneObject*>& out) {
     if (EndsWith(object->Name(), "Template")) return;
-    if (object->GetComponent<Engine::Text>() || IsIcon(object)) out.push_back(object);
+    if ((object->GetComponent<Engine::Text>() || IsIcon(object)) && !Shadowed(object)) out.push_back(object);
     for (size_t i = 0; i < object->ChildCount(); ++i) Collect(object->Child(i), out);
 }
 
