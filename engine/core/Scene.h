@@ -70,6 +70,11 @@ public:
     /// flag, or the set of objects and components changes: what was read from the scene stays true while it
     /// does not.
     static uint64_t StateVersion() { return stateVersion_; }
+    /// Changes whenever, in any scene, an object is created, asked to be destroyed or torn down, or changes its
+    /// own activity, parent or sibling order, and when a component that hit tests look for (see
+    /// Component::affectsHitTests_) is added or torn down. Rarer than the state version: other components
+    /// coming and going (tweens) and enabled flags leave it alone.
+    static uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
 private:
     /// Depth first over active objects not being destroyed: the first non-null result of `visit`.
@@ -83,6 +88,10 @@ private:
     /// waiting: back in the queue, at its place in creation order.
     void QueueStart(Component* c);
     static void NoteStateChange() { ++stateVersion_; }
+    static void NoteHierarchyChange() {
+        ++stateVersion_;
+        ++hierarchyVersion_;
+    }
     void NotifyCreated(SceneObject* subtreeRoot);
     void RunStarts();
     void RunUpdates();
@@ -96,6 +105,7 @@ private:
 
     static inline Scene* active_ = nullptr;
     static inline uint64_t stateVersion_ = 0;
+    static inline uint64_t hierarchyVersion_ = 0;
     std::unique_ptr<SceneObject> root_;
     FrameClock clock_;
     Scheduler scheduler_;

@@ -9,6 +9,7 @@ class Graphic : public Component {
 public:
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
+    Graphic() { affectsHitTests_ = true; }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
     /// Opacity after the UI groups above it (product of their alphas) and its own colour.
