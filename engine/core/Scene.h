@@ -8,6 +8,7 @@
 #include "engine/core/ComponentList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/VisualChange.h"
 #include "engine/time/FrameClock.h"
 #include "engine/time/Scheduler.h"
 
@@ -87,9 +88,12 @@ private:
     /// A component that may start now (its object became active, or it became enabled) and is not already
     /// waiting: back in the queue, at its place in creation order.
     void QueueStart(Component* c);
-    static void NoteStateChange() { ++stateVersion_; }
-    static void NoteHierarchyChange() {
+    static void NoteStateChange() {
         ++stateVersion_;
+        VisualChange::Note();
+    }
+    static void NoteHierarchyChange() {
+        NoteStateChange();
         ++hierarchyVersion_;
     }
     void NotifyCreated(SceneObject* subtreeRoot);

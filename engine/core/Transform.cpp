@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/VisualChange.h"
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ Affine2D Transform::LocalToWorld() const {
 }
 
 void Transform::Invalidate() {
+    VisualChange::Note();
     ++changes_;
     // A valid cache below an invalid one cannot exist (computing a child computes its parent), so an invalid
     // object's subtree is already invalid.

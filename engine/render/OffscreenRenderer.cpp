@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, FontSet& fonts)
+OffscreenRenderer::OffscreenRenderer(int width, int height, FontSet& fonts, bool retained)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
@@ -18,11 +18,15 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, FontSet& fonts)
         error_ = std::string("cannot make the software renderer: ") + SDL_GetError();
         return;
     }
-    scene_ = std::make_unique<SceneRenderer>(renderer_, fonts);
+    if (retained)
+        picture_ = std::make_unique<ScenePicture>(renderer_, fonts);
+    else
+        scene_ = std::make_unique<SceneRenderer>(renderer_, fonts);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
-    scene_.reset();  // its textures belong to the renderer
+    picture_.reset();  // their textures belong to the renderer
+    scene_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -40,12 +44,28 @@ void OffscreenRenderer::Draw(const Scene& scene) {
         if (canvas) canvas->Refresh();
     }
 
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderSetViewport(renderer_, &view);
-    scene_->Render(scene, view.w, view.h);
-    SDL_RenderPresent(renderer_);
+    if (picture_) {
+        // The surface keeps the last frame: an unchanged picture needs no copy.
+        changed_ = picture_->Update(scene, view.w, view.h) || !shown_;
+        if (changed_ && picture_->Texture()) {
+            SDL_RenderSetViewport(renderer_, nullptr);
+            if (!shown_) {
+                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+                SDL_RenderClear(renderer_);
+            }
+            SDL_RenderCopy(renderer_, picture_->Texture(), nullptr, &view);
+            SDL_RenderPresent(renderer_);
+            shown_ = true;
+        }
+    } else {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderSetViewport(renderer_, &view);
+        scene_->Render(scene, view.w, view.h);
+        SDL_RenderPresent(renderer_);
+        changed_ = true;
+    }
 
     if (resized) {
         Screen::SetSize(oldWidth, oldHeight);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/FontSet.h"
+#include "engine/render/ScenePicture.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace Engine {
@@ -13,10 +14,11 @@ class Scene;
 
 /// Draws a scene into a CPU surface with SDL's software renderer: no window and no video driver needed. The
 /// picture is placed in the output as the window places it (ViewportFit), so a screenshot of a given size
-/// matches a window of that size.
+/// matches a window of that size. A retained one draws as the window does: through a ScenePicture that keeps
+/// what did not change since its last frame.
 class OffscreenRenderer {
 public:
-    OffscreenRenderer(int width, int height, FontSet& fonts);
+    OffscreenRenderer(int width, int height, FontSet& fonts, bool retained = false);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -33,13 +35,20 @@ public:
     /// The colour of one pixel of the last frame (transparent outside).
     SDL_Color PixelAt(int x, int y) const;
     SDL_Surface* Surface() const { return surface_; }
-    SceneRenderer& Renderer() { return *scene_; }
+    SceneRenderer& Renderer() { return picture_ ? picture_->Renderer() : *scene_; }
+    /// Whether the last Draw changed the picture (always, unless retained).
+    bool LastDrawChanged() const { return changed_; }
+    /// The retained picture, or null.
+    ScenePicture* Picture() { return picture_.get(); }
 
 private:
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<ScenePicture> picture_;
+    bool changed_ = false;
+    bool shown_ = false;  // the surface holds a picture
     std::string error_;
 };
 

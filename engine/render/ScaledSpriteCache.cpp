@@ -145,6 +145,7 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     bytes_ += e.bytes;
     SDL_SetTextureBlendMode(e.piece.texture, SDL_BLENDMODE_BLEND);
     e.piece.opaque = opaque;
+    e.piece.serial = nextSerial_++;
     return &e.piece;
 }
 

@@ -24,6 +24,8 @@ public:
         SDL_Texture* texture = nullptr;
         /// No transparent pixel: drawn at full opacity it needs no blending.
         bool opaque = false;
+        /// A new number for every texture made, to tell pictures apart where an address is reused.
+        uint64_t serial = 0;
     };
     /// The part `source` (sprite pixels) of the sprite at `width` × `height` pixels; null when it cannot be
     /// made.
@@ -58,6 +60,7 @@ private:
     };
     SDL_Renderer* renderer_;
     uint64_t frame_ = 1;
+    uint64_t nextSerial_ = 1;
     size_t bytes_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
 };

@@ -45,7 +45,14 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
 }
 
 void SceneRenderer::Render(const Scene& scene, int width, int height) {
+    Record(scene, width, height, own_);
+    own_.Play(renderer_);
+}
+
+void SceneRenderer::Record(const Scene& scene, int width, int height, DrawList& out) {
     stats_ = {};
+    out_ = &out;
+    out.Clear();
     view_.width = float(std::max(1, width));
     view_.height = float(std::max(1, height));
     const Camera* camera = Camera::Main();
@@ -54,15 +61,13 @@ void SceneRenderer::Render(const Scene& scene, int width, int height) {
     view_.centre = camera && camera->GetTransform() ? camera->GetTransform()->Position().XY() : Vector2{};
 
     Color bg = camera ? camera->BackgroundColor() : Color{0, 0, 0, 1};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-    SDL_Rect all{0, 0, width, height};
-    SDL_RenderFillRect(renderer_, &all);
-    // Untextured geometry blends with the draw blend mode.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    out.Fill(this, 0, {0, 0, width, height}, {ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255},
+             SDL_BLENDMODE_NONE);
 
     for (size_t i = 0; i < scene.RootCount(); ++i) DrawObject(*scene.RootAt(i), Affine2D{}, 1);
-    Flush();
+    stats_.drawCalls = int(out.Size());
+    stats_.triangles = int(out.Triangles());
+    out_ = &own_;
     sprites_.EndFrame();
     scaled_.EndFrame();
     texts_.EndFrame();
@@ -78,6 +83,7 @@ void SceneRenderer::DrawObject(const SceneObject& object, const Affine2D& parent
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             const Component* c = object.ComponentAt(i);
             if (!c->Enabled() || c->IsDestroyRequested()) continue;
+            source_ = c, part_ = 0;
             if (auto* image = dynamic_cast<const Image*>(c))
                 DrawImage(*image, world, alpha);
             else if (auto* text = dynamic_cast<const Text*>(c))
@@ -165,7 +171,7 @@ void SceneRenderer::DrawLines(const TextLayout& layout, bool bold, Vector2 origi
         float top = origin.y - line.y / pixelsPerLocal;
         mesh_.Clear();
         mesh_.AddQuad({x, top - h, w, h}, {0, 0, 1, 1});
-        Submit(tex->texture, nullptr, mesh_, world, color, true);
+        Submit(tex->texture, nullptr, mesh_, world, color, tex->serial, true);
     }
 }
 
@@ -183,9 +189,8 @@ void SceneRenderer::DrawSpriteRenderer(const SpriteRenderer& sprite, const Affin
 }
 
 bool SceneRenderer::CopyRectangles(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh,
-                                   const Affine2D& world, SDL_Color color) {
+                                   const Affine2D& world, SDL_Color color, uint64_t content) {
     if (!mesh.quadsOnly || !AxisAligned(world) || world.a <= 0 || world.d <= 0) return false;
-    Flush();  // what was queued before draws first
     for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
         const auto& bl = mesh.vertices[q];
         const auto& tr = mesh.vertices[q + 2];
@@ -197,11 +202,10 @@ bool SceneRenderer::CopyRectangles(SDL_Texture* texture, const Sprite* sprite, c
         SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
         if (dst.w <= 0 || dst.h <= 0 || x1 < 0 || y1 < 0 || x0 > int(view_.width) || y0 > int(view_.height))
             continue;
-        ++stats_.drawCalls;
-        stats_.triangles += 2;
         if (!texture && !sprite) {
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRect(renderer_, &dst);
+            // Opaque colour replaces what is below exactly as blending it would, and faster.
+            out_->Fill(source_, part_++, dst, color,
+                       color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             continue;
         }
         SDL_Texture* piece = texture;
@@ -219,6 +223,7 @@ bool SceneRenderer::CopyRectangles(SDL_Texture* texture, const Sprite* sprite, c
             if (!p) continue;
             piece = p->texture;
             opaque = p->opaque;
+            content = p->serial;
         } else {
             // A text line is made at its on-screen size: copy it pixel for pixel.
             int w = 0, h = 0;
@@ -226,57 +231,35 @@ bool SceneRenderer::CopyRectangles(SDL_Texture* texture, const Sprite* sprite, c
             dst.x = int(std::lround(p0.x)), dst.y = int(std::lround(p1.y));
             dst.w = w, dst.h = h;
         }
-        SDL_SetTextureColorMod(piece, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(piece, color.a);
-        SDL_SetTextureBlendMode(piece, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer_, piece, nullptr, &dst);
+        out_->Copy(source_, part_++, piece, content, dst, color,
+                   opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     return true;
 }
 
 void SceneRenderer::Submit(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh,
-                           const Affine2D& world, SDL_Color color, bool snap) {
+                           const Affine2D& world, SDL_Color color, uint64_t content, bool snap) {
     if (mesh.Empty()) return;
-    if (software_ && CopyRectangles(texture, sprite, mesh, world, color)) return;
+    if (software_ && CopyRectangles(texture, sprite, mesh, world, color, content)) return;
     if (sprite && !texture) texture = sprites_.Get(*sprite);
     if (sprite && !texture) return;
-    if (texture != batchTexture_) {
-        Flush();
-        batchTexture_ = texture;
-    }
-    const int base = int(batchVertices_.size());
+    if (sprite) content = sprite->version;
+    vertices_.clear();
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (const auto& v : mesh.vertices) {
         Vector2 p = view_.ToPixel(world.Apply(Vector3(v.position)));
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-        batchVertices_.push_back({{p.x, p.y}, color, {v.uv.x, v.uv.y}});
+        vertices_.push_back({{p.x, p.y}, color, {v.uv.x, v.uv.y}});
     }
     // Off-screen pieces cost the software renderer time for nothing.
-    if (maxX < 0 || maxY < 0 || minX > view_.width || minY > view_.height) {
-        batchVertices_.resize(size_t(base));
-        return;
-    }
+    if (maxX < 0 || maxY < 0 || minX > view_.width || minY > view_.height) return;
     if (snap && AxisAligned(world)) {
         // Text textures are made at their on-screen size; whole-pixel positions keep them sharp.
         float dx = std::round(minX) - minX, dy = std::round(minY) - minY;
-        for (size_t i = size_t(base); i < batchVertices_.size(); ++i)
-            batchVertices_[i].position.x += dx, batchVertices_[i].position.y += dy;
+        for (SDL_Vertex& v : vertices_) v.position.x += dx, v.position.y += dy;
     }
-    for (int i : mesh.indices) batchIndices_.push_back(base + i);
-}
-
-void SceneRenderer::Flush() {
-    if (batchIndices_.empty()) {
-        batchVertices_.clear();
-        return;
-    }
-    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
-                       batchIndices_.data(), int(batchIndices_.size()));
-    ++stats_.drawCalls;
-    stats_.triangles += int(batchIndices_.size() / 3);
-    batchVertices_.clear();
-    batchIndices_.clear();
+    out_->Geometry(source_, part_++, texture, content, vertices_, mesh.indices);
 }
 
 }  // namespace Engine

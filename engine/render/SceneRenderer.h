@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/ImageMesh.h"
 #include "engine/render/ScaledSpriteCache.h"
@@ -38,6 +39,9 @@ public:
     /// Clears the viewport with the camera's background and draws the scene into it. The viewport measures
     /// `width` × `height` pixels, which should be the size the Screen reports, so layout and drawing agree.
     void Render(const Scene& scene, int width, int height);
+    /// What Render would draw, as steps in `out` (emptied first), without drawing; textures are made as
+    /// needed and the caches age by a frame.
+    void Record(const Scene& scene, int width, int height, DrawList& out);
     const Stats& LastStats() const { return stats_; }
     SpriteTextureCache& Sprites() { return sprites_; }
     TextCache& Texts() { return texts_; }
@@ -63,14 +67,14 @@ private:
                    const Affine2D& world, SDL_Color color);
     /// Local pixels per unit of an object's own space under `world`.
     float PixelsPerLocalUnit(const Affine2D& world) const;
-    /// Queues the mesh for drawing; `sprite` is the texture's sprite (null for text and plain colour).
+    /// Records the mesh; `sprite` is the texture's sprite (null for text and plain colour), `content` tells
+    /// a text line's picture apart.
     void Submit(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh, const Affine2D& world,
-                SDL_Color color, bool snap = false);
+                SDL_Color color, uint64_t content = 0, bool snap = false);
     /// The software renderer's way: each quad as a copy of a piece already at its on-screen size. False when
     /// the mesh or transform needs triangles (rotation, mirroring, a radial fill).
     bool CopyRectangles(SDL_Texture* texture, const Sprite* sprite, const ImageMesh& mesh,
-                        const Affine2D& world, SDL_Color color);
-    void Flush();
+                        const Affine2D& world, SDL_Color color, uint64_t content);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -80,9 +84,11 @@ private:
     View view_;
     Stats stats_;
     ImageMesh mesh_;
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<SDL_Vertex> batchVertices_;
-    std::vector<int> batchIndices_;
+    DrawList own_;                  // Render's steps
+    DrawList* out_ = &own_;         // where the steps go
+    const void* source_ = nullptr;  // the component being recorded
+    uint32_t part_ = 0;             // and its next step's number
+    std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace Engine

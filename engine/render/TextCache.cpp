@@ -73,6 +73,7 @@ const TextCache::LineTexture* TextCache::Line(const std::string& text, int pixel
             line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             line.width = surface->w;
             line.height = surface->h;
+            line.serial = nextSerial_++;
             bytes_ += size_t(line.width) * size_t(line.height) * 4;
             SDL_FreeSurface(surface);
             if (line.texture) {

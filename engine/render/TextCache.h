@@ -19,6 +19,8 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint64_t lastUsed = 0;
+        /// A new number for every texture made, to tell pictures apart where an address is reused.
+        uint64_t serial = 0;
     };
 
     TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
@@ -49,6 +51,7 @@ private:
     SDL_Renderer* renderer_;
     FontSet& fonts_;
     uint64_t frame_ = 1;
+    uint64_t nextSerial_ = 1;
     size_t bytes_ = 0;
     std::unordered_map<std::string, LineTexture> lines_;
     std::unordered_map<std::string, CachedLayout> layouts_;

@@ -77,6 +77,7 @@ void RegisterText(ComponentTypeRegistry& r) {
 void RegisterButton(ComponentTypeRegistry& r) {
     r.Add<Button>("Button")
         .Setter("interactable", &Button::SetInteractable)
+        .Setter("pressedTint", &Button::SetPressedTint)
         .Custom("onClick",
                 [](Button& button, const SceneJson& value, FieldContext& context) -> std::string {
                     if (!value.is_array()) return "expected an array of \"Type.Method\" bindings";

@@ -4,6 +4,7 @@
 
 #include "engine/core/WiringLog.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerDispatcher.h"
 
 namespace Engine {
@@ -63,10 +64,42 @@ std::vector<std::string> Button::PersistentListenerNames() const {
 
 void Button::OnPointerClick(const PointerEventData&) { Click(); }
 
-void Button::OnPointerDown(const PointerEventData&) { pressed_ = IsInteractable(); }
+void Button::OnPointerDown(const PointerEventData&) {
+    pressed_ = IsInteractable();
+    if (pressed_) ShowPressed();
+}
 
-void Button::OnPointerUp(const PointerEventData&) { pressed_ = false; }
+void Button::OnPointerUp(const PointerEventData&) {
+    pressed_ = false;
+    ShowReleased();
+}
 
-void Button::OnDisable() { pressed_ = false; }
+// A press can end without a pointer up reaching the button (the dispatcher disabled, the press dropped).
+void Button::Update(float) {
+    if (look_.shown && !IsPressed()) ShowReleased();
+}
+
+void Button::OnDisable() {
+    pressed_ = false;
+    ShowReleased();
+}
+
+void Button::ShowPressed() {
+    auto* graphic = GetComponent<Graphic>();
+    if (!graphic || look_.shown || pressedTint_ >= 1) return;
+    look_.rest = graphic->GetColor();
+    look_.pressed = {look_.rest.r * pressedTint_, look_.rest.g * pressedTint_, look_.rest.b * pressedTint_,
+                     look_.rest.a};
+    look_.shown = true;
+    graphic->SetColor(look_.pressed);
+}
+
+void Button::ShowReleased() {
+    if (!look_.shown) return;
+    look_.shown = false;
+    // A colour set meanwhile (a theme change, a tween) is the button's new colour and stays.
+    auto* graphic = GetComponent<Graphic>();
+    if (graphic && graphic->GetColor() == look_.pressed) graphic->SetColor(look_.rest);
+}
 
 }  // namespace Engine

@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Engine {
 
 /// A clickable element: runs its click listeners on a click while interactable (its own flag and every UI group
-/// above it). Pressing shows the pressed tint on its target graphic.
+/// above it). While a press is held it shows the pressed tint: its own graphic darkened by `PressedTint()`,
+/// given back on release, when the press is dropped or when the button is disabled.
 class Button : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
 public:
     ENGINE_COMPONENT_CLONE(Button)
@@ -35,6 +37,11 @@ public:
     bool IsInteractable() const;
     /// Held down by a press under way (a press the dispatcher dropped no longer counts).
     bool IsPressed() const;
+    /// The share of its colour the graphic keeps while pressed (1: no pressed look).
+    float PressedTint() const { return pressedTint_; }
+    void SetPressedTint(float share) { pressedTint_ = share < 0 ? 0 : share > 1 ? 1 : share; }
+    /// The pressed look is showing.
+    bool ShowsPressed() const { return look_.shown; }
     /// Runs the listeners as a click would (used by tests and automation too): only while the button is active,
     /// enabled and interactable.
     void Click();
@@ -42,9 +49,12 @@ public:
     void OnPointerClick(const PointerEventData& e) override;
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
+    void Update(float dt) override;
     void OnDisable() override;
 
 private:
+    void ShowPressed();
+    void ShowReleased();
     struct Entry {
         int id;
         Listener fn;
@@ -65,6 +75,17 @@ private:
     int nextId_ = 1;
     bool interactable_ = true;
     bool pressed_ = false;
+    float pressedTint_ = 0.75f;
+    // The graphic's colour before the press and the one the press gave it; a copy starts released.
+    struct PressedLook {
+        bool shown = false;
+        Color rest;
+        Color pressed;
+        PressedLook() = default;
+        PressedLook(const PressedLook&) {}
+        PressedLook& operator=(const PressedLook&) { return *this; }
+    };
+    PressedLook look_;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/VisualChange.h"
 
 namespace Engine {
 
@@ -12,9 +13,9 @@ public:
     static Camera* Main();
 
     float OrthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float s) { orthographicSize_ = s > 0 ? s : 5; }
+    void SetOrthographicSize(float s) { VisualChange::Set(orthographicSize_, s > 0 ? s : 5.0f); }
     Color BackgroundColor() const { return background_; }
-    void SetBackgroundColor(Color c) { background_ = c; }
+    void SetBackgroundColor(Color c) { VisualChange::Set(background_, c); }
 
     /// Screen pixels (origin bottom left) to a world point on the z = 0 plane.
     Vector3 ScreenToWorldPoint(Vector2 screen) const;

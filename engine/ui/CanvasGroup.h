@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/VisualChange.h"
 
 namespace Engine {
 
@@ -8,14 +9,14 @@ class CanvasGroup : public Component {
 public:
     ENGINE_COMPONENT_CLONE(CanvasGroup)
     float Alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+    void SetAlpha(float a) { VisualChange::Set(alpha_, a < 0 ? 0 : (a > 1 ? 1 : a)); }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool v) { interactable_ = v; }
     /// When false, nothing in the subtree receives touches.
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    void SetIgnoreParentGroups(bool v) { VisualChange::Set(ignoreParentGroups_, v); }
 
     /// Product of the alphas of the enabled groups on `object` and above it.
     static float EffectiveAlpha(const class SceneObject* object);

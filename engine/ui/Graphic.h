@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/VisualChange.h"
 
 namespace Engine {
 
@@ -8,8 +9,8 @@ namespace Engine {
 class Graphic : public Component {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
     Graphic() { affectsHitTests_ = true; }
+    void SetColor(Color c) { VisualChange::Set(color_, c); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
     /// Opacity after the UI groups above it (product of their alphas) and its own colour.

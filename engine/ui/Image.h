@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/VisualChange.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -13,18 +14,18 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* s) { sprite_ = s; }
+    void SetSprite(const Sprite* s) { VisualChange::Set(sprite_, s); }
     /// Looks the sprite up by name in the sprite library (absent name: no sprite).
-    void SetSpriteByName(const std::string& name) { sprite_ = SpriteLibrary::Find(name); }
+    void SetSpriteByName(const std::string& name) { SetSprite(SpriteLibrary::Find(name)); }
     Type GetType() const { return type_; }
-    void SetType(Type t) { type_ = t; }
+    void SetType(Type t) { VisualChange::Set(type_, t); }
     FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+    void SetFillMethod(FillMethod m) { VisualChange::Set(fillMethod_, m); }
     /// For Horizontal: fill from the left; Vertical: from the bottom; Radial360: clockwise from the top.
     float FillAmount() const { return fillAmount_; }
-    void SetFillAmount(float f) { fillAmount_ = Clamp01(f); }
+    void SetFillAmount(float f) { VisualChange::Set(fillAmount_, Clamp01(f)); }
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool v) { preserveAspect_ = v; }
+    void SetPreserveAspect(bool v) { VisualChange::Set(preserveAspect_, v); }
 
 private:
     const Sprite* sprite_ = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/VisualChange.h"
 
 namespace Engine {
 
@@ -25,14 +26,20 @@ struct Sprite {
 /// Sprites by name, shared by the whole run.
 class SpriteLibrary {
 public:
-    static void Add(std::shared_ptr<Sprite> sprite) { sprites_[sprite->name] = std::move(sprite); }
+    static void Add(std::shared_ptr<Sprite> sprite) {
+        sprites_[sprite->name] = std::move(sprite);
+        VisualChange::Note();
+    }
     /// The sprite of that name, or null.
     static const Sprite* Find(const std::string& name) {
         auto it = sprites_.find(name);
         return it == sprites_.end() ? nullptr : it->second.get();
     }
     static size_t Count() { return sprites_.size(); }
-    static void Clear() { sprites_.clear(); }
+    static void Clear() {
+        sprites_.clear();
+        VisualChange::Note();
+    }
 
 private:
     static inline std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/VisualChange.h"
 #include "engine/ui/Sprite.h"
 
 namespace Engine {
@@ -13,11 +14,11 @@ class SpriteRenderer : public Component {
 public:
     ENGINE_COMPONENT_CLONE(SpriteRenderer)
     const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* s) { sprite_ = s; }
+    void SetSprite(const Sprite* s) { VisualChange::Set(sprite_, s); }
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { VisualChange::Set(color_, c); }
     Vector2 Size() const;
-    void SetSize(Vector2 s) { size_ = s; }
+    void SetSize(Vector2 s) { VisualChange::Set(size_, s); }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int o) { sortingOrder_ = o; }
 
@@ -33,13 +34,13 @@ class TextMesh : public Component {
 public:
     ENGINE_COMPONENT_CLONE(TextMesh)
     const std::string& GetText() const { return text_; }
-    void SetText(const std::string& t) { text_ = t; }
+    void SetText(const std::string& t) { VisualChange::Set(text_, t); }
     Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    void SetColor(Color c) { VisualChange::Set(color_, c); }
     float CharacterSize() const { return characterSize_; }
-    void SetCharacterSize(float s) { characterSize_ = s; }
+    void SetCharacterSize(float s) { VisualChange::Set(characterSize_, s); }
     bool Bold() const { return bold_; }
-    void SetBold(bool b) { bold_ = b; }
+    void SetBold(bool b) { VisualChange::Set(bold_, b); }
 
 private:
     std::string text_;

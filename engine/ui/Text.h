@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/VisualChange.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -15,19 +16,19 @@ public:
     Text() { raycastTarget_ = false; }
 
     const std::string& GetText() const { return text_; }
-    void SetText(const std::string& t) { text_ = t; }
+    void SetText(const std::string& t) { VisualChange::Set(text_, t); }
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int s) { fontSize_ = s > 0 ? s : 1; }
+    void SetFontSize(int s) { VisualChange::Set(fontSize_, s > 0 ? s : 1); }
     bool Bold() const { return bold_; }
-    void SetBold(bool b) { bold_ = b; }
+    void SetBold(bool b) { VisualChange::Set(bold_, b); }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    void SetAlignment(TextAnchor a) { VisualChange::Set(alignment_, a); }
     /// Wrap words onto more lines when the text is wider than the rectangle.
     bool Wrap() const { return wrap_; }
-    void SetWrap(bool w) { wrap_ = w; }
+    void SetWrap(bool w) { VisualChange::Set(wrap_, w); }
     /// Shrink the size (down to half) until the text fits the rectangle.
     bool BestFit() const { return bestFit_; }
-    void SetBestFit(bool b) { bestFit_ = b; }
+    void SetBestFit(bool b) { VisualChange::Set(bestFit_, b); }
 
 private:
     std::string text_;

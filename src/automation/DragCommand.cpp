@@ -54,6 +54,22 @@ void DragCommand::Register(Engine::CommandRegistry& commands) {
             Interrupted);
     });
 
+    // Where `drag` would press and let go, for a driver that moves a real mouse (a window under xdotool).
+    commands.Register("aim", "SLOT ROW COL", [](const Engine::ScriptCommand& c) {
+        const int slot = static_cast<int>(c.Integer(0, "SLOT", -kIndexLimit, kIndexLimit));
+        const int row = static_cast<int>(c.Integer(1, "ROW", -kIndexLimit, kIndexLimit));
+        const int column = static_cast<int>(c.Integer(2, "COL", -kIndexLimit, kIndexLimit));
+        std::string error;
+        std::optional<DragGesture> gesture = DragGesture::Plan(slot, row, column, error);
+        if (!gesture) throw Engine::CommandError(error);
+        auto point = [](Engine::Vector2 p) {
+            return nlohmann::ordered_json::array(
+                {Engine::SceneInspector::Rounded(p.x, 2), Engine::SceneInspector::Rounded(p.y, 2)});
+        };
+        return Engine::CommandResult::Answer({{"press", point(gesture->PressPoint())},
+                                              {"release", point(gesture->TargetPoint())}});
+    });
+
     Engine::CommandRegistry::Handler engineUp = commands.HandlerOf("up");
     if (!engineUp) return;
     commands.Replace("up", "X Y", [engineUp, holding](const Engine::ScriptCommand& c) {

@@ -17,25 +17,11 @@
 #include "src/game/GamePlay.h"
 #include "src/game/GamePlayUI.h"
 #include "src/themes/ThemeManager.h"
+#include "src/utils/RectUtils.h"
 
 namespace Tilvane {
 
 namespace {
-
-Engine::Rect Bounds(const std::array<Engine::Vector3, 4>& corners) {
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Engine::Vector3& c : corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
-Engine::Rect Union(Engine::Rect a, Engine::Rect b) {
-    const float minX = std::min(a.x, b.x), minY = std::min(a.y, b.y);
-    return {minX, minY, std::max(a.x + a.width, b.x + b.width) - minX,
-            std::max(a.y + a.height, b.y + b.height) - minY};
-}
 
 const Engine::Sprite* ThemeSprite(const char* tag) {
     ThemeManager* theme = ThemeManager::Instance();
@@ -63,7 +49,7 @@ Engine::Rect ClearEffects::LocalRect(const Block& cell) const {
     if (!rect) return {};
     std::array<Engine::Vector3, 4> corners = rect->GetWorldCorners();
     for (Engine::Vector3& c : corners) c = GetTransform()->InverseTransformPoint(c);
-    return Bounds(corners);
+    return Utils::RectUtils::Bounding(corners);
 }
 
 void ClearEffects::PlayLine(const BoardRules::Line& line) {
@@ -76,7 +62,7 @@ void ClearEffects::PlayLine(const BoardRules::Line& line) {
     for (const auto& cell : line) {
         if (!cell) continue;
         const Engine::Rect r = LocalRect(*cell);
-        area = sources.empty() ? r : Union(area, r);
+        area = sources.empty() ? r : Utils::RectUtils::Union(area, r);
         const Engine::Sprite* piece =
             cell->blockImage && cell->blockImage->Enabled() ? cell->blockImage->GetSprite() : nullptr;
         sources.push_back({r.Center(), std::min(r.width, r.height), piece});
@@ -97,13 +83,14 @@ void ClearEffects::GamePlayUI_OnShapePlacedEvent() {
     if (auto* audio = AudioController::Instance()) audio->PlayComboSound(std::max(move.lines, move.streak));
 }
 
+// The banner lies on the board's panel, so it follows the panel wherever the layout puts it.
 void ClearEffects::PlaceBanner() {
     if (!comboBanner || !boardArea) return;
-    const Engine::Rect board = Bounds(boardArea->GetWorldCorners());
-    const Engine::Vector2 centre = board.Center();
-    const bool floatAbove = scoreFloat && scoreFloat->Position().y > centre.y;
-    const float y = centre.y + (floatAbove ? -0.22f : 0.22f) * board.height;
-    comboBanner->GetTransform()->SetPosition({centre.x, y, 0});
+    Engine::RectTransform* banner = comboBanner->GetSceneObject()->GetRectTransform();
+    if (!banner) return;
+    const float height = boardArea->GetRect().height;
+    const bool floatAbove = scoreFloat && boardArea->InverseTransformPoint(scoreFloat->Position()).y > 0;
+    banner->SetAnchoredPosition({0, (floatAbove ? -0.22f : 0.22f) * height});
 }
 
 void ClearEffects::GamePlayUI_OnGameStartedEvent(GameMode /*gameMode*/) {

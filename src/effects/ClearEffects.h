@@ -18,10 +18,10 @@ namespace Tilvane {
 class Block;
 class ComboBanner;
 
-/// The reward of a clear, on a layer over the board: a flash along each line that starts clearing and a
-/// burst of chips from its cells, then, when the move ends, the combo words and sound for several lines at
-/// once or for clears on consecutive moves. It only shows and sounds: the score and the lines are the
-/// board's.
+/// The reward of a clear, on a layer over the board's panel (so it follows the panel's layout): a flash along
+/// each line that starts clearing and a burst of chips from its cells, then, when the move ends, the combo
+/// words and sound for several lines at once or for clears on consecutive moves. It only shows and sounds:
+/// the score and the lines are the board's.
 ///
 /// The lines of a move are those that start clearing in the frame of the placement; a rescue's lines flash
 /// too but belong to no move.
@@ -38,7 +38,7 @@ public:
     const ComboStreak& Streak() const { return streak; }
 
     Engine::Ref<ComboBanner> comboBanner;
-    /// The board's panel: the banner is centred on it.
+    /// The board's panel, the banner's parent: the banner goes in the half of it the "+N" is not in.
     Engine::Ref<Engine::RectTransform> boardArea;
     /// The floating "+N": the banner takes the half of the board it is not in.
     Engine::Ref<Engine::RectTransform> scoreFloat;

@@ -15,6 +15,7 @@
 #include "src/game/InputManager.h"
 #include "src/game/PauseGame.h"
 #include "src/game/RescueGame.h"
+#include "src/game/LinesClearedLabel.h"
 #include "src/game/ScoreAnimator.h"
 #include "src/game/ScoreManager.h"
 #include "src/game/ShapeContainer.h"
@@ -74,8 +75,11 @@ void RegisterController(Engine::ComponentTypeRegistry& r) {
         .Field("boardArea", &ScoreAnimator::boardArea)
         .Field("riseHeight", &ScoreAnimator::riseHeight)
         .Field("maxSwell", &ScoreAnimator::maxSwell);
-    r.Add<TimeModeProgresssBar>("TimeModeProgresssBar").Field("imgTimerBar", &TimeModeProgresssBar::imgTimerBar);
+    r.Add<TimeModeProgresssBar>("TimeModeProgresssBar")
+        .Field("imgTimerBar", &TimeModeProgresssBar::imgTimerBar)
+        .Field("txtTimer", &TimeModeProgresssBar::txtTimer);
     r.Add<InputManager>("InputManager");
+    r.Add<LinesClearedLabel>("LinesClearedLabel");
     r.Add<GameProgressTracker>("GameProgressTracker");
 }
 

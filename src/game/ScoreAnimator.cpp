@@ -10,19 +10,11 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "src/utils/RectUtils.h"
 
 namespace Tilvane {
 
 namespace {
-
-Engine::Rect Bounds(const std::array<Engine::Vector3, 4>& corners) {
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Engine::Vector3& c : corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
 
 // The centre's range along one axis: [low, high] shrunk by the half extent; the middle when it cannot fit.
 float Clamp(float wanted, float low, float high) {
@@ -44,10 +36,10 @@ void ScoreAnimator::Animate(int score) {
     Engine::Vector3 world = camera ? camera->ScreenToWorldPoint(screen) : Engine::Vector3(screen);
     GetTransform()->SetPosition({world.x, world.y + 1.0f, 0});
     if (const Engine::RectTransform* rect = GetSceneObject()->GetRectTransform(); rect && boardArea) {
-        const Engine::Rect own = Bounds(rect->GetWorldCorners());
+        const Engine::Rect own = Utils::RectUtils::Bounding(rect->GetWorldCorners());
         const float rise = riseHeight * GetTransform()->LossyScale().y;
         const Engine::Vector2 at = KeepInside(own.Center(), {own.width, own.height}, maxSwell, rise,
-                                              Bounds(boardArea->GetWorldCorners()));
+                                              Utils::RectUtils::Bounding(boardArea->GetWorldCorners()));
         GetTransform()->SetPosition({at.x, at.y, 0});
     }
     if (txtAnimatingScore) txtAnimatingScore->SetText("+" + std::to_string(score));

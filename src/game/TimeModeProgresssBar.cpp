@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "src/game/GamePlayUI.h"
 #include "src/tween/ZVTweenExtentions.h"
 
@@ -34,6 +35,17 @@ void TimeModeProgresssBar::SetTimer(float seconds) {
     maxTimer = ui ? ui->timeModeInitialTimer() : 0.0f;
     remainingTime = std::clamp(seconds, 0.0f, std::max(maxTimer, 0.0f));
     if (imgTimerBar) imgTimerBar->SetFillAmount(GetFillAmount());
+    ShowSeconds();
+}
+
+std::string TimeModeProgresssBar::TimerText(int seconds) {
+    seconds = std::max(seconds, 0);
+    const int rest = seconds % 60;
+    return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+void TimeModeProgresssBar::ShowSeconds() {
+    if (txtTimer) txtTimer->SetText(TimerText(GetRemainingTimer()));
 }
 
 void TimeModeProgresssBar::StartTimer() {
@@ -46,10 +58,13 @@ void TimeModeProgresssBar::PauseTimer() {
 
 void TimeModeProgresssBar::AddTime(float seconds) {
     remainingTime = std::clamp(remainingTime + seconds, 0.0f, std::max(maxTimer, 0.0f));
+    // The seconds show the gain at once; the bar follows with the next tick.
+    ShowSeconds();
 }
 
 void TimeModeProgresssBar::StartContinuousTimer() {
     if (remainingTime > 0) remainingTime -= 1;
+    ShowSeconds();
     if (imgTimerBar)
         UITween::ZVTweenExtentions::FillAmount(imgTimerBar.Get(), GetFillAmount(), 1.0f)
             ->SetEase(UITween::Ease::Linear);

@@ -230,12 +230,12 @@ void UIController::ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engi
 
 void UIController::ShowTimeModeTip() {
     if (Engine::PlayerPrefs::HasKey(kTimeTip)) return;
-    ShowTipWithTextIdAtPosition({0, -320}, {0.5f, 1}, "txtTimeTip1", 6);
+    ShowTipWithTextIdAtPosition({0, -340}, {0.5f, 1}, "txtTimeTip1", 6);
     Invoke("ShowTimeModeTip2", 5);
 }
 
 void UIController::ShowTimeModeTip2() {
-    ShowTipWithTextIdAtPosition({0, -320}, {0.5f, 1}, "txtTimeTip2", 7);
+    ShowTipWithTextIdAtPosition({0, -340}, {0.5f, 1}, "txtTimeTip2", 7);
     Engine::PlayerPrefs::SetInt(kTimeTip, 1);
 }
 

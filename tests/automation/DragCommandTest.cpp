@@ -83,6 +83,28 @@ TEST_F(DragCommandTest, DropThatCompletesARowClearsItAndScores) {
     EXPECT_EQ(after["highlightingRows"], Json::array({7}));
 }
 
+// A driver with a real mouse asks where to press and let go; pointer events there, with a hand's moves in
+// between, place the shape as `drag` would, and asking moves nothing.
+TEST_F(DragCommandTest, AimAnswersThePointsADragPressesAndLetsGoAt) {
+    Put(2, "CornerLarge", 90);
+    Run("wait 0.5\n");
+    const Json aim = Ask("aim 2 5 1");
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(Board(), std::vector<std::string>(8, "........"));
+    const double px = aim["press"][0], py = aim["press"][1], rx = aim["release"][0], ry = aim["release"][1];
+    std::string gesture = "down " + std::to_string(px) + " " + std::to_string(py) + "\n";
+    for (int k = 1; k <= 8; ++k)
+        gesture += "move " + std::to_string(px + (rx - px) * k / 8) + " " + std::to_string(py + (ry - py) * k / 8) + "\n";
+    Run(gesture + "move " + std::to_string(rx) + " " + std::to_string(ry) + "\nup " + std::to_string(rx) + " " +
+        std::to_string(ry) + "\nwait 0.5\n");
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(Board(),
+              (std::vector<std::string>{"........", "........", "........", "...#....", "...#....", ".###....",
+                                        "........", "........"}));
+    Run("aim 2 9 0\n");
+    EXPECT_NE(error.find("outside the 8 x 8 board"), std::string::npos) << error;
+}
+
 TEST_F(DragCommandTest, HoldLeavesTheShapeOverTheBoardWithTheLinePreview) {
     for (int c = 0; c < 6; ++c) Fill(7, c);
     Put(0, "Bar2H");

@@ -11,6 +11,13 @@
 namespace Tilvane {
 namespace {
 
+TEST(TimeModeProgresssBarTest, TheSecondsReadAsMinutesAndTwoDigits) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {60, "1:00"}, {59, "0:59"}, {42, "0:42"}, {9, "0:09"}, {0, "0:00"}, {-3, "0:00"}, {605, "10:05"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(TimeModeProgresssBar::TimerText(seconds), text) << seconds;
+}
+
 TEST(TimeModeProgresssBarTest, AZeroFullTimeGivesAnEmptyBarInsteadOfADivisionByZero) {
     Engine::Scene scene;
     Engine::SceneObject* bar = scene.CreateObject("Bar", nullptr, true);

@@ -12,6 +12,7 @@
 #include "src/automation/GameView.h"
 #include "src/game/Block.h"
 #include "src/game/BlockShape.h"
+#include "src/ui/UIController.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {
@@ -128,6 +129,34 @@ TEST_F(WideLayoutTest, TurningTheWindowMidGameMovesThePartsAndTurningBackPutsThe
         EXPECT_NEAR(box.width, was.width, 0.01) << name;
         EXPECT_NEAR(box.height, was.height, 0.01) << name;
     }
+}
+
+// What other windows lay over the game screen lands on its wide layout: the gems balance shown over the
+// rescue and the game over covers the screen's own gems (one balance, not two), and the timed mode's tip
+// hangs between the clock and the tray, clear of the board.
+TEST_F(WideLayoutTest, OverlaysOfTheGameScreenSitOnItsWideLayout) {
+    ASSERT_EQ(Launch("Timed"), "");
+    Run("wait 0.5\n");
+    for (bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        Resize(landscape ? 1920 : 1080, landscape ? 1080 : 1920);
+        Engine::SceneObject* balance = UIController::Instance()->currencyBalanceButton.Get();
+        ASSERT_TRUE(balance);
+        balance->SetActive(true);
+        const Box shown = Rect("CurrencyBalanceButton"), own = Rect("GemsPill");
+        balance->SetActive(false);
+        EXPECT_NEAR(shown.x + shown.width / 2, own.x + own.width / 2, 12);
+        EXPECT_NEAR(shown.y + shown.height / 2, own.y + own.height / 2, 12);
+        EXPECT_GE(shown.width, own.width - 1);
+    }
+    // A new player's first timed game shows its tip at the start; the window turns while it shows.
+    ASSERT_EQ(Ask("inspect TipBubble")["activeInHierarchy"], true);
+    Resize(1920, 1080);
+    const Box tip = Rect("TipBubble");
+    ASSERT_GT(tip.width, 0);
+    EXPECT_GT(tip.y, Rect("TimerBar").Bottom() - 0.5);
+    for (const char* clear : {"BoardPanel", "TraySlot0", "TraySlot1", "TraySlot2"})
+        EXPECT_FALSE(Overlap(tip, Rect(clear))) << clear;
 }
 
 std::vector<std::string> Split(const std::string& row) {

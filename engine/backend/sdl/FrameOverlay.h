@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// The F3 overlay: frame time, frames per second and draw figures in the window's top-left corner,
-/// refreshed twice a second from the frames seen since the last refresh.
+/// refreshed twice a second from the frames seen since the last refresh; its text wraps to the window's
+/// width.
 class FrameOverlay {
 public:
     FrameOverlay(SDL_Renderer* renderer, FontSet& fonts, std::string rendererName);
@@ -23,6 +24,10 @@ public:
     void AddFrame(double frameSeconds, double workSeconds, int drawCalls);
     /// Draws over the whole output; call last before presenting.
     void Draw(SDL_Point outputSize);
+    /// The box drawn last (empty before the first drawing or while hidden).
+    SDL_Rect LastBox() const { return box_; }
+    /// The text drawn last, in pixels.
+    SDL_Point TextSize() const { return {textureW_, textureH_}; }
 
 private:
     void Rebuild();
@@ -37,6 +42,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
     int textSize_ = 0;
+    int wrapWidth_ = 0;
+    SDL_Rect box_{0, 0, 0, 0};
     bool dirty_ = true;
 };
 

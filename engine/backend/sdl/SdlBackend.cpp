@@ -19,7 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/render/FontSet.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/render/ScenePicture.h"
 #include "engine/render/ScreenshotCommand.h"
 #include "engine/ui/Screen.h"
 
@@ -107,13 +107,14 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
     } handlerGuard;
 
     SdlRumble rumble;
-    SceneRenderer renderer(window.Renderer(), fonts);
+    ScenePicture picture(window.Renderer(), fonts);
     FrameOverlay overlay(window.Renderer(), fonts, window.RendererName());
     FramePacer pacer(Application::TargetFrameRate());
     SdlInput input(window);
     FrameStats stats;
     const char* statsFile = std::getenv("TILVANE_FRAME_STATS");
     bool firstFrame = true;
+    bool repaint = true;  // the window lost its picture or has none yet
     int code = 0;
 
     for (;;) {
@@ -124,6 +125,11 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
         SdlInput::Requests requests;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+                picture.Invalidate();
+            if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+                event.type == SDL_RENDER_DEVICE_RESET)
+                repaint = true;
             rumble.Handle(event);
             input.Handle(event, requests);
         }
@@ -133,39 +139,54 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
         if (requests.toggleFullscreen) window.ToggleFullscreen();
         if (requests.pause) client.CurrentScene().SendApplicationPause(*requests.pause);
         if (requests.quit) client.RequestQuit();
-        if (window.UpdateLayout()) PublishScreen(window);
+        if (window.UpdateLayout()) {
+            PublishScreen(window);
+            repaint = true;
+        }
 
         pacer.SetTarget(Application::TargetFrameRate());
         const double step = pacer.BeginFrame();
         const auto workStart = SteadyClock::now();
         client.RunFrame(step);
 
+        // A frame that would look like the last one is not drawn, and the window keeps showing what it shows.
         double present = 0;
+        bool presented = false;
         if (!input.Hidden()) {
             SDL_Renderer* r = window.Renderer();
-            SDL_RenderSetViewport(r, nullptr);
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
             SDL_Rect view = window.Viewport();
-            SDL_RenderSetViewport(r, &view);
-            renderer.Render(client.CurrentScene(), view.w, view.h);
-            overlay.Draw(window.OutputSize());
-            const auto presentStart = SteadyClock::now();
-            SDL_RenderPresent(r);
-            present = SecondsSince(presentStart);
-            if (firstFrame) stats.SetFirstFrame(SecondsSince(kProgramStart));
-            firstFrame = false;
+            const bool changed = picture.Update(client.CurrentScene(), view.w, view.h);
+            if (changed || repaint || overlay.Visible() || !picture.Texture()) {
+                SDL_RenderSetViewport(r, nullptr);
+                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                SDL_RenderClear(r);
+                if (picture.Texture()) {
+                    SDL_RenderCopy(r, picture.Texture(), nullptr, &view);
+                } else {  // a renderer without target textures draws every frame
+                    SDL_RenderSetViewport(r, &view);
+                    picture.Renderer().Render(client.CurrentScene(), view.w, view.h);
+                    SDL_RenderSetViewport(r, nullptr);
+                }
+                overlay.Draw(window.OutputSize());
+                const auto presentStart = SteadyClock::now();
+                SDL_RenderPresent(r);
+                present = SecondsSince(presentStart);
+                presented = true;
+                repaint = false;
+                if (firstFrame) stats.SetFirstFrame(SecondsSince(kProgramStart));
+                firstFrame = false;
+            }
         }
         const double work = SecondsSince(workStart) - present;
         stats.AddFrame(work, present);
-        overlay.AddFrame(step, work + present, renderer.LastStats().drawCalls);
+        overlay.AddFrame(step, work + present, picture.Renderer().LastStats().drawCalls);
 
         // With vsync at about the target rate the present already keeps the pace; waiting as well would
-        // miss every other refresh.
+        // miss every other refresh. A frame that presents nothing waits for its share of a second.
         const int refresh = window.RefreshRate();
         const bool vsyncPaces =
             window.VsyncActive() && refresh > 0 && std::abs(refresh - pacer.Target()) <= 2;
-        if (!vsyncPaces || input.Hidden()) pacer.EndFrame();
+        if (!vsyncPaces || !presented) pacer.EndFrame();
     }
 
     if (statsFile && *statsFile && !stats.Write(statsFile, window.RendererName()))

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,24 @@
 #include "engine/ui/Screen.h"
 
 namespace EngineTests {
+
+struct Rgba {
+    uint8_t r, g, b, a;
+};
+
+/// A sprite whose pixel (x, y), y counted from the top row, has the colour `paint` gives.
+inline Engine::Sprite MakeSprite(int w, int h, const std::function<Rgba(int, int)>& paint) {
+    Engine::Sprite s;
+    s.name = "test";
+    s.width = w, s.height = h;
+    s.pixels.resize(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgba c = paint(x, y);
+            std::memcpy(&s.pixels[size_t(y) * w + x], &c, 4);
+        }
+    return s;
+}
 
 /// A scene with a camera and a 1080 × 1920 canvas drawn into a small software surface: one screen pixel is
 /// `1 / kScale` canvas units. The background is black so that drawn pixels stand out.

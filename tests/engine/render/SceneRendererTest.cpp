@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <functional>
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -15,24 +12,6 @@ using Engine::Color;
 using Engine::Image;
 using Engine::Sprite;
 using Engine::Vector2;
-
-struct Rgba {
-    uint8_t r, g, b, a;
-};
-
-// A sprite whose pixel (x, y), y counted from the top row, has the colour `paint` gives.
-Sprite MakeSprite(int w, int h, const std::function<Rgba(int, int)>& paint) {
-    Sprite s;
-    s.name = "test";
-    s.width = w, s.height = h;
-    s.pixels.resize(size_t(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Rgba c = paint(x, y);
-            std::memcpy(&s.pixels[size_t(y) * w + x], &c, 4);
-        }
-    return s;
-}
 
 const Color kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1};
 

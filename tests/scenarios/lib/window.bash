@@ -4,9 +4,10 @@
 command -v Xvfb >/dev/null 2>&1 || { echo "no Xvfb: skipped"; exit 77; }
 command -v xdotool >/dev/null 2>&1 || { echo "no xdotool: skipped"; exit 77; }
 
+# start_xvfb [WxH]: the screen is 1080 × 1920 unless a size is given.
 start_xvfb() {
     # Xvfb picks a free display itself and writes its number to the file, so parallel runs do not collide.
-    Xvfb -displayfd 5 -screen 0 1080x1920x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${1:-1080x1920}x24" -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     app=""
     cleanup() {

@@ -1,0 +1,210 @@
+// A retained picture draws again only where a frame's drawing changed; whatever it keeps must be exactly
+// what drawing the whole frame gives.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/SceneRenderFixture.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::Color;
+using Engine::Image;
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
+
+/// Pixels where two surfaces of one size differ, with the first of them for the message.
+::testing::AssertionResult SamePixels(SDL_Surface* a, SDL_Surface* b) {
+    long differ = 0;
+    int fx = -1, fy = -1;
+    for (int y = 0; y < a->h; ++y) {
+        auto* ra = static_cast<const uint32_t*>(a->pixels) + y * a->pitch / 4;
+        auto* rb = static_cast<const uint32_t*>(b->pixels) + y * b->pitch / 4;
+        for (int x = 0; x < a->w; ++x)
+            if (ra[x] != rb[x] && differ++ == 0) fx = x, fy = y;
+    }
+    if (differ == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differ << " pixels differ, the first at (" << fx << ", " << fy << ")";
+}
+
+class ScenePictureTest : public SceneRenderTest {
+protected:
+    std::unique_ptr<Engine::OffscreenRenderer> retained;
+    Engine::Sprite bevel = MakeSprite(16, 16, [](int x, int y) {
+        // Transparent corners, a light rim and a darker middle: blending and slicing both show.
+        bool corner = (x == 0 || x == 15) && (y == 0 || y == 15);
+        bool rim = x < 3 || y < 3 || x > 12 || y > 12;
+        return corner ? Rgba{0, 0, 0, 0}
+               : rim  ? Rgba{240, 200, 90, 255}
+                      : Rgba{uint8_t(40 + 10 * x), 90, 160, 255};
+    });
+    Image *board = nullptr, *piece = nullptr, *clock = nullptr;
+    SceneObject *window = nullptr, *arm = nullptr, *mirrored = nullptr;
+    Engine::Text* label = nullptr;
+    Engine::CanvasGroup* fade = nullptr;
+    Engine::SpriteRenderer* world = nullptr;
+
+    void SetUp() override {
+        SceneRenderTest::SetUp();
+        retained = std::make_unique<Engine::OffscreenRenderer>(kWidth, kHeight, fonts, true);
+        bevel.borderLeft = bevel.borderRight = bevel.borderTop = bevel.borderBottom = 4;
+        bevel.pixelsPerUnit = 50;
+        // A little game screen: a sliced panel, a piece on it, a radial clock, a label, a turned arm and a
+        // mirrored image, a world sprite, and a faded window over it all.
+        ImageAt("back", {0, 0}, {1080, 1920}, {0.1f, 0.15f, 0.3f, 1});
+        board = ImageAt("board", {0, 100}, {900, 900}, {1, 1, 1, 1});
+        board->SetSprite(&bevel);
+        board->SetType(Image::Type::Sliced);
+        piece = ImageAt("piece", {-200, 200}, {110, 110}, {1, 1, 1, 1});
+        piece->SetSprite(&bevel);
+        clock = ImageAt("clock", {350, 750}, {200, 200}, {0.9f, 0.3f, 0.3f, 1});
+        clock->SetType(Image::Type::Filled);
+        clock->SetFillMethod(Image::FillMethod::Radial360);
+        clock->SetFillAmount(0.6f);
+        auto* score = Element("score", {-200, 750}, {500, 150});
+        label = score->AddComponent<Engine::Text>();
+        label->SetText("1250");
+        label->SetFontSize(90);
+        arm = Element("arm", {0, -550}, {10, 10});
+        arm->GetTransform()->SetLocalEulerAngles({0, 0, 30});
+        ImageAt("tip", {200, 0}, {120, 60}, {0.3f, 0.9f, 0.4f, 1}, arm)->SetSprite(&bevel);
+        mirrored = Element("mirrored", {-300, -550}, {150, 150});
+        mirrored->GetTransform()->SetLocalScale({-1, 1, 1});
+        ImageAt("face", {0, 0}, {150, 150}, {1, 1, 1, 1}, mirrored)->SetSprite(&bevel);
+        auto* block = scene.CreateObject("block");
+        block->GetTransform()->SetPosition({1.5f, -3.5f, 0});
+        world = block->AddComponent<Engine::SpriteRenderer>();
+        world->SetSprite(&bevel);
+        world->SetSize({1, 1});
+        window = Element("window", {0, 0}, {800, 600});
+        fade = window->AddComponent<Engine::CanvasGroup>();
+        fade->SetAlpha(0.7f);
+        ImageAt("panel", {0, 0}, {800, 600}, {0.95f, 0.95f, 1, 0.9f}, window);
+        auto* title = Element("title", {0, 200}, {700, 120}, window);
+        auto* text = title->AddComponent<Engine::Text>();
+        text->SetText("Paused");
+        text->SetColor({0.2f, 0.2f, 0.3f, 1});
+    }
+    void TearDown() override {
+        retained.reset();
+        SceneRenderTest::TearDown();
+    }
+    /// One frame drawn both ways; false in `changed` when the retained picture was left as it was.
+    ::testing::AssertionResult DrawBoth(bool* changed = nullptr) {
+        scene.RunFrame(1.0 / 60);
+        target->Draw(scene);
+        retained->Draw(scene);
+        if (changed) *changed = retained->LastDrawChanged();
+        return SamePixels(retained->Surface(), target->Surface());
+    }
+};
+
+TEST_F(ScenePictureTest, KeepsWhatAFullDrawGivesThroughEveryKindOfChange) {
+    ASSERT_TRUE(DrawBoth());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    SceneObject* extra = nullptr;
+    const std::vector<Step> steps = {
+        {"a piece moves",
+         [&] {
+             piece->GetSceneObject()->GetRectTransform()->SetAnchoredPosition({-90, 200});
+         }},
+        {"a piece grows",
+         [&] {
+             piece->GetSceneObject()->GetTransform()->SetLocalScale({1.3f, 1.3f, 1});
+         }},
+        {"a colour changes",
+         [&] {
+             board->SetColor({0.8f, 1, 0.8f, 1});
+         }},
+        {"a label counts", [&] { label->SetText("1260"); }},
+        {"a label shortens", [&] { label->SetText("7"); }},
+        {"the clock runs down", [&] { clock->SetFillAmount(0.35f); }},
+        {"the arm turns",
+         [&] {
+             arm->GetTransform()->SetLocalEulerAngles({0, 0, 75});
+         }},
+        {"the mirrored image moves",
+         [&] {
+             mirrored->GetRectTransform()->SetAnchoredPosition({-250, -500});
+         }},
+        {"the world sprite moves",
+         [&] {
+             world->GetTransform()->SetPosition({1.2f, -3.3f, 0});
+         }},
+        {"the window fades", [&] { fade->SetAlpha(0.3f); }},
+        {"the window closes", [&] { window->SetActive(false); }},
+        {"the window opens", [&] { window->SetActive(true); }},
+        {"an object is added",
+         [&] {
+             extra = ImageAt("flash", {0, 100}, {1000, 300}, {1, 1, 1, 0.5f})->GetSceneObject();
+         }},
+        {"drawing order changes", [&] { extra->SetAsFirstSibling(); }},
+        {"an object goes", [&] { scene.Destroy(extra); }},
+        {"the piece hides under the window", [&] { piece->GetSceneObject()->SetAsLastSibling(); }},
+        {"the background changes",
+         [&] {
+             Engine::Camera::Main()->SetBackgroundColor({0.3f, 0, 0, 1});
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        bool changed = false;
+        EXPECT_TRUE(DrawBoth(&changed));
+        EXPECT_TRUE(changed);
+        // The frame after: nothing new to draw, and the picture still right.
+        EXPECT_TRUE(DrawBoth(&changed));
+        EXPECT_FALSE(changed);
+    }
+}
+
+TEST_F(ScenePictureTest, DrawsNothingForChangesThatDoNotShow) {
+    ASSERT_TRUE(DrawBoth());
+    const std::vector<std::pair<const char*, std::function<void()>>> unseen = {
+        {"nothing at all", [] {}},
+        {"a value set to what it was", [&] { board->SetColor(board->GetColor()), label->SetText("1250"); }},
+        {"a hidden object changes",
+         [&] {
+             window->SetActive(false);
+             DrawBoth();
+             fade->SetAlpha(0.1f);
+             window->GetRectTransform()->SetAnchoredPosition({30, 30});
+             window->SetActive(false);
+         }},
+        {"a change undone in the same frame", [&] { label->SetText("99"), label->SetText("1250"); }},
+    };
+    for (const auto& [what, change] : unseen) {
+        SCOPED_TRACE(what);
+        change();
+        bool changed = true;
+        EXPECT_TRUE(DrawBoth(&changed));
+        EXPECT_FALSE(changed);
+    }
+}
+
+TEST_F(ScenePictureTest, DrawsAgainOnlyAroundWhatChanged) {
+    ASSERT_TRUE(DrawBoth());
+    const long whole = long(kWidth) * kHeight;
+    EXPECT_EQ(retained->Picture()->LastDrawnPixels(), whole);
+    piece->SetColor({0.5f, 0.5f, 1, 1});  // 22 × 22 pixels on screen
+    ASSERT_TRUE(DrawBoth());
+    EXPECT_LE(retained->Picture()->LastDrawnPixels(), 4 * 32 * 32);
+    label->SetText("1251");
+    clock->SetFillAmount(0.2f);
+    ASSERT_TRUE(DrawBoth());
+    EXPECT_LT(retained->Picture()->LastDrawnPixels(), whole / 4);
+}
+
+}  // namespace
+}  // namespace EngineTests
