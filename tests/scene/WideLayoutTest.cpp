@@ -73,11 +73,13 @@ TEST_F(WideLayoutTest, PartsOfTheGameScreenStayInsideTheWindowAndApartInEverySha
             ASSERT_EQ(Engine::Canvas::Main()->Landscape(), c.landscape);
             const Engine::Vector2 canvas = Engine::Canvas::Main()->Size();
             const auto parts = Parts(std::string(mode) == "Timed");
+            // Wide, nothing touches the window's edges either.
+            const double margin = c.landscape ? 60 : -0.5;
             for (const auto& [name, box] : parts) {
-                EXPECT_GE(box.x, -0.5) << name;
-                EXPECT_GE(box.y, -0.5) << name;
-                EXPECT_LE(box.Right(), canvas.x + 0.5) << name;
-                EXPECT_LE(box.Bottom(), canvas.y + 0.5) << name;
+                EXPECT_GE(box.x, margin) << name;
+                EXPECT_GE(box.y, margin) << name;
+                EXPECT_LE(box.Right(), canvas.x - margin) << name;
+                EXPECT_LE(box.Bottom(), canvas.y - margin) << name;
             }
             // Text boxes are wider and taller than their words, so they are held apart from the board and
             // the tray only; the solid parts from everything.
@@ -98,7 +100,7 @@ TEST_F(WideLayoutTest, PartsOfTheGameScreenStayInsideTheWindowAndApartInEverySha
                 // The board on one side, the score and the tray beside it, and the board most of the height.
                 for (const char* beside : {"ScoreText", "TraySlot0", "ModeText"})
                     EXPECT_LT(board.Right(), parts.at(beside).x) << beside;
-                EXPECT_GT(board.height, 0.5 * canvas.y);
+                EXPECT_GT(board.height, 0.45 * canvas.y) << "even in a window barely wider than tall";
             } else {
                 EXPECT_LT(board.Bottom(), parts.at("TraySlot1").y);
                 EXPECT_NEAR(board.x + board.width / 2, canvas.x / 2, 0.5);
