@@ -12,6 +12,7 @@
 #include "src/themes/ThemeAssets.h"
 #include "tests/engine/render/art/ContactSheet.h"
 #include "tests/engine/render/art/SpritePixels.h"
+#include "tests/themes/ColorMeasures.h"
 
 namespace Tilvane::Testing {
 namespace {
@@ -46,27 +47,6 @@ std::set<std::string> ValuesInAssets(const std::string& folder, const std::strin
     return values;
 }
 
-/// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double Luminance(Engine::Color c) {
-    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-double Contrast(Engine::Color a, Engine::Color b) {
-    const double x = Luminance(a), y = Luminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-/// The mean colour of a sprite's opaque part.
-Engine::Color Mean(const Engine::Sprite& s) {
-    double r = 0, g = 0, b = 0, n = 0;
-    for (int y = 0; y < s.height; ++y) {
-        for (int x = 0; x < s.width; ++x) {
-            const Engine::Color c = PixelAt(s, x, y);
-            r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, n += c.a;
-        }
-    }
-    return n > 0 ? Engine::Color(float(r / n), float(g / n), float(b / n)) : Engine::Color::Clear();
-}
 float Distance(Engine::Color a, Engine::Color b) {
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
 }
