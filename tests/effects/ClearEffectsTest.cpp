@@ -37,10 +37,8 @@ protected:
     }
     /// Drags the shape of slot 0 onto (row, column) and lets go; returns a few frames after the release.
     void Drop(int row, int column) {
-        Json held = Ask("drag 0 " + std::to_string(row) + " " + std::to_string(column) + " hold");
-        ASSERT_TRUE(held.contains("pointer")) << held.dump();
-        Run("up " + std::to_string(held["pointer"][0].get<double>()) + " " +
-            std::to_string(held["pointer"][1].get<double>()) + "\nframes 8\n");
+        DragAndRelease(0, row, column);
+        Run("frames 8\n");
     }
     /// Counts the objects of a kind of effect under the effects layer.
     template <class T>

@@ -21,10 +21,7 @@ TEST_F(FloatingPointsTest, ThePointsOfADropAtTheBoardsEdgesStayInsideTheBoardAll
     for (const auto& [row, column] : cells) {
         SCOPED_TRACE("drop on " + std::to_string(row) + "," + std::to_string(column));
         Put(0, "Single");
-        Json held = Ask("drag 0 " + std::to_string(row) + " " + std::to_string(column) + " hold");
-        ASSERT_TRUE(held.contains("pointer")) << held.dump();
-        Run("up " + std::to_string(held["pointer"][0].get<double>()) + " " +
-            std::to_string(held["pointer"][1].get<double>()) + "\n");
+        DragAndRelease(0, row, column);
         const Json board = Ask("inspect BoardPanel")["rect"];
         int seen = 0;
         for (int frame = 0; frame < 60; ++frame) {

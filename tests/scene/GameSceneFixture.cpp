@@ -144,6 +144,14 @@ void GameSceneFixture::Fill(int row, int column, const std::string& tag) {
     cell->PlaceBlock(tag);
 }
 
+void GameSceneFixture::DragAndRelease(int slot, int row, int column) {
+    const Json held =
+        Ask("drag " + std::to_string(slot) + " " + std::to_string(row) + " " + std::to_string(column) + " hold");
+    ASSERT_TRUE(held.contains("pointer")) << held.dump();
+    Run("up " + std::to_string(held["pointer"][0].get<double>()) + " " +
+        std::to_string(held["pointer"][1].get<double>()) + "\n");
+}
+
 void GameSceneFixture::TearDown() {
     host.reset();
     dispatcher.reset();

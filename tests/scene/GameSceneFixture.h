@@ -54,6 +54,9 @@ protected:
     void Put(int slot, const std::string& shapeName, float rotation = 0);
     /// Fills board cells as placed pieces would; "" leaves a cell alone.
     void Fill(int row, int column, const std::string& tag = "Blue");
+    /// Drags the shape of `slot` over board cell (row, column) as `drag SLOT ROW COL hold` does and lets go
+    /// there at once, without waiting for the move to settle, so a test can watch what the release starts.
+    void DragAndRelease(int slot, int row, int column);
 
     /// The error of the last Run(), or "" when every command succeeded.
     std::string error;
