@@ -18,6 +18,8 @@ public:
     void Add(SDL_Rect rect);
     void AddAll();
     bool Empty() const { return marked_ == 0; }
+    /// The share of the picture's tiles that are marked, 0 to 1.
+    float Share() const { return tiles_.empty() ? 0 : float(marked_) / float(tiles_.size()); }
     /// Whether any tile that `rect` touches is marked.
     bool Touches(SDL_Rect rect) const;
     /// The marked tiles as rectangles in pixels, clipped to the picture.

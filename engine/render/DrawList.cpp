@@ -131,14 +131,14 @@ void DrawList::PlayOne(SDL_Renderer* r, const Command& c) const {
     }
 }
 
-void DrawList::Play(SDL_Renderer* renderer) const {
-    for (const Command& c : commands_) PlayOne(renderer, c);
+void DrawList::Play(SDL_Renderer* renderer, size_t from, size_t to) const {
+    for (size_t i = from; i < std::min(to, commands_.size()); ++i) PlayOne(renderer, commands_[i]);
 }
 
-void DrawList::PlayWithin(SDL_Renderer* renderer, SDL_Rect clip) const {
+void DrawList::PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from) const {
     SDL_RenderSetClipRect(renderer, &clip);
-    for (const Command& c : commands_)
-        if (Intersects(c.bounds, clip)) PlayOne(renderer, c);
+    for (size_t i = from; i < commands_.size(); ++i)
+        if (Intersects(commands_[i].bounds, clip)) PlayOne(renderer, commands_[i]);
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
@@ -154,20 +154,26 @@ bool DrawList::Same(const DrawList& a, const Command& x, const DrawList& b, cons
                        x.indexCount * sizeof(int)) == 0;
 }
 
-void DrawList::Compare(const DrawList& previous, const DrawList& next, DamageGrid& damage) {
+size_t DrawList::Compare(const DrawList& previous, const DrawList& next, DamageGrid& damage) {
     const auto& old = previous.commands_;
     const auto& now = next.commands_;
     // Pairs in order (i, j only move forward), so whatever stays unmarked is drawn by the same steps in the
     // same order in both frames. Most frames keep every step in place and need no look-up.
     std::unordered_map<Key, size_t, KeyHash> where;
     bool indexed = false;
-    size_t i = 0, j = 0;
+    size_t i = 0, j = 0, alike = 0;
+    bool prefix = true;
     while (i < old.size() && j < now.size()) {
         if (KeyOf(old[i]) == KeyOf(now[j])) {
-            if (!Same(previous, old[i], next, now[j])) damage.Add(old[i].bounds), damage.Add(now[j].bounds);
+            if (!Same(previous, old[i], next, now[j])) {
+                damage.Add(old[i].bounds), damage.Add(now[j].bounds);
+                prefix = false;
+            }
+            alike += prefix;
             ++i, ++j;
             continue;
         }
+        prefix = false;
         if (!indexed) {
             for (size_t k = 0; k < now.size(); ++k) where.emplace(KeyOf(now[k]), k);
             indexed = true;
@@ -180,6 +186,7 @@ void DrawList::Compare(const DrawList& previous, const DrawList& next, DamageGri
     }
     for (; i < old.size(); ++i) damage.Add(old[i].bounds);
     for (; j < now.size(); ++j) damage.Add(now[j].bounds);
+    return alike;
 }
 
 }  // namespace Engine

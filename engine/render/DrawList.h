@@ -44,15 +44,15 @@ public:
     /// Ends the run of triangles that later ones would join.
     void Break() { joinable_ = false; }
 
-    /// Draws every step into the renderer's current target.
-    void Play(SDL_Renderer* renderer) const;
-    /// Draws the steps that touch `clip`, clipped to it.
-    void PlayWithin(SDL_Renderer* renderer, SDL_Rect clip) const;
+    /// Draws steps `from` to `to` (the end: all) into the renderer's current target.
+    void Play(SDL_Renderer* renderer, size_t from = 0, size_t to = SIZE_MAX) const;
+    /// Draws the steps from `from` on that touch `clip`, clipped to it.
+    void PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from = 0) const;
 
     /// Marks in `damage` every pixel where drawing `next` may give another colour than drawing `previous`:
     /// steps are paired in order by who made them, and a step without a partner, or unlike its partner,
-    /// marks both its rectangles.
-    static void Compare(const DrawList& previous, const DrawList& next, DamageGrid& damage);
+    /// marks both its rectangles. Returns how many steps both lists begin with alike.
+    static size_t Compare(const DrawList& previous, const DrawList& next, DamageGrid& damage);
 
 private:
     void PlayOne(SDL_Renderer* renderer, const Command& c) const;

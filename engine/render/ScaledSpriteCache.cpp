@@ -21,12 +21,18 @@ Premultiplied Load(uint32_t p) {
     return {c[0] / 255.0f * a, c[1] / 255.0f * a, c[2] / 255.0f * a, a};
 }
 
+// std::lround for 0 <= v <= 255, inline: halves away from zero, and exact, since v minus its whole part is.
+uint8_t RoundByte(float v) {
+    int whole = int(v);
+    return uint8_t(whole + (v - float(whole) >= 0.5f));
+}
+
 uint32_t Store(Premultiplied p) {
     uint8_t c[4] = {0, 0, 0, 0};
     if (p.a > 1e-5f) {
-        auto ch = [&](float v) { return uint8_t(std::lround(std::clamp(v / p.a, 0.0f, 1.0f) * 255.0f)); };
+        auto ch = [&](float v) { return RoundByte(std::clamp(v / p.a, 0.0f, 1.0f) * 255.0f); };
         c[0] = ch(p.r), c[1] = ch(p.g), c[2] = ch(p.b);
-        c[3] = uint8_t(std::lround(std::clamp(p.a, 0.0f, 1.0f) * 255.0f));
+        c[3] = RoundByte(std::clamp(p.a, 0.0f, 1.0f) * 255.0f);
     }
     uint32_t out;
     std::memcpy(&out, c, 4);
@@ -34,31 +40,35 @@ uint32_t Store(Premultiplied p) {
 }
 
 // Weights of source samples for each output sample along one axis: box coverage when shrinking, a tent
-// (bilinear) when growing.
+// (bilinear) when growing. Output sample o takes taps[start[o]] up to taps[start[o + 1]].
 struct Tap {
     int index;
     float weight;
 };
-std::vector<std::vector<Tap>> Taps(int sourceStart, int sourceLength, int outLength) {
-    std::vector<std::vector<Tap>> taps(static_cast<size_t>(outLength));
+struct Taps {
+    std::vector<Tap> taps;
+    std::vector<size_t> start;
+};
+void MakeTaps(int sourceStart, int sourceLength, int outLength, Taps& out) {
+    out.taps.clear();
+    out.start.assign(1, 0);
     const float scale = float(sourceLength) / float(outLength);
     for (int o = 0; o < outLength; ++o) {
-        auto& t = taps[size_t(o)];
         if (scale > 1) {
             float from = o * scale, to = (o + 1) * scale;
             for (int s = int(std::floor(from)); s < int(std::ceil(to)); ++s) {
                 float w = std::min(to, float(s + 1)) - std::max(from, float(s));
-                if (w > 0) t.push_back({sourceStart + std::clamp(s, 0, sourceLength - 1), w / scale});
+                if (w > 0) out.taps.push_back({sourceStart + std::clamp(s, 0, sourceLength - 1), w / scale});
             }
         } else {
             float centre = (o + 0.5f) * scale - 0.5f;
             int s0 = int(std::floor(centre));
             float f = centre - float(s0);
-            t.push_back({sourceStart + std::clamp(s0, 0, sourceLength - 1), 1 - f});
-            t.push_back({sourceStart + std::clamp(s0 + 1, 0, sourceLength - 1), f});
+            out.taps.push_back({sourceStart + std::clamp(s0, 0, sourceLength - 1), 1 - f});
+            out.taps.push_back({sourceStart + std::clamp(s0 + 1, 0, sourceLength - 1), f});
         }
+        out.start.push_back(out.taps.size());
     }
-    return taps;
 }
 
 }  // namespace
@@ -76,16 +86,25 @@ ScaledSpriteCache::~ScaledSpriteCache() {
 
 void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h,
                                  uint32_t* out) {
-    auto xs = Taps(source.x, source.w, w);
-    auto ys = Taps(source.y, source.h, h);
-    // Horizontal pass over the source rows that the vertical taps use, then the vertical pass.
-    std::vector<Premultiplied> rows(size_t(source.h) * size_t(w));
+    // Kept between calls: an animation that scales makes pieces every frame.
+    thread_local Taps xs, ys;
+    thread_local std::vector<Premultiplied> loaded, rows;
+    MakeTaps(source.x, source.w, w, xs);
+    MakeTaps(source.y, source.h, h, ys);
+    // Each source pixel premultiplied once, then a horizontal pass over the source rows and a vertical one.
+    loaded.resize(size_t(source.w) * size_t(source.h));
     for (int sy = 0; sy < source.h; ++sy) {
-        const uint32_t* row = pixels + size_t(source.y + sy) * size_t(pitch);
+        const uint32_t* row = pixels + size_t(source.y + sy) * size_t(pitch) + size_t(source.x);
+        for (int sx = 0; sx < source.w; ++sx) loaded[size_t(sy) * size_t(source.w) + size_t(sx)] = Load(row[sx]);
+    }
+    rows.resize(size_t(source.h) * size_t(w));
+    for (int sy = 0; sy < source.h; ++sy) {
+        const Premultiplied* row = loaded.data() + size_t(sy) * size_t(source.w) - size_t(source.x);
         for (int x = 0; x < w; ++x) {
             Premultiplied acc{0, 0, 0, 0};
-            for (const Tap& t : xs[size_t(x)]) {
-                Premultiplied p = Load(row[t.index]);
+            for (size_t k = xs.start[size_t(x)]; k < xs.start[size_t(x) + 1]; ++k) {
+                const Tap& t = xs.taps[k];
+                const Premultiplied& p = row[t.index];
                 acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight,
                     acc.a += p.a * t.weight;
             }
@@ -95,7 +114,8 @@ void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             Premultiplied acc{0, 0, 0, 0};
-            for (const Tap& t : ys[size_t(y)]) {
+            for (size_t k = ys.start[size_t(y)]; k < ys.start[size_t(y) + 1]; ++k) {
+                const Tap& t = ys.taps[k];
                 const Premultiplied& p = rows[size_t(t.index - source.y) * size_t(w) + size_t(x)];
                 acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight,
                     acc.a += p.a * t.weight;
@@ -125,7 +145,8 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     e.name = sprite.name;
     e.spriteWidth = sprite.width, e.spriteHeight = sprite.height;
 
-    std::vector<uint32_t> scaled(size_t(width) * size_t(height));
+    thread_local std::vector<uint32_t> scaled, argb;
+    scaled.resize(size_t(width) * size_t(height));
     Resample(sprite.pixels.data(), sprite.width, source, width, height, scaled.data());
     bool opaque = std::all_of(scaled.begin(), scaled.end(), [](uint32_t p) {
         uint8_t c[4];
@@ -134,7 +155,7 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     });
     // ARGB8888 has the colour layout of the usual window surfaces (and of the offscreen one), which lets SDL
     // blend with its fast same-layout blitter instead of decoding every pixel.
-    std::vector<uint32_t> argb(scaled.size());
+    argb.resize(scaled.size());
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, scaled.data(), width * 4,
                       SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
     e.piece.texture =

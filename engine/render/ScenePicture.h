@@ -15,6 +15,10 @@ class Scene;
 /// to date costs nothing while nothing that is drawn from has changed (VisualChange), and otherwise draws
 /// again only the tiles where this frame's drawing steps differ from the last one's; everything else — the
 /// backgrounds, the board, a window that stands still — stays in the texture as it was drawn.
+///
+/// When frame after frame a large part changes above steps that stay the same (a window fading in over the
+/// game), those first steps are drawn once into a second texture, the base, which is then copied where the
+/// picture changes instead of drawing them again.
 class ScenePicture {
 public:
     ScenePicture(SDL_Renderer* renderer, FontSet& fonts);
@@ -31,8 +35,13 @@ public:
     SceneRenderer& Renderer() { return renderer_; }
     /// Pixels drawn by the last Update that drew (each damaged tile's area), for measurement.
     long LastDrawnPixels() const { return drawnPixels_; }
+    /// How many of the frame's first drawing steps the base holds (0: none).
+    size_t BaseSteps() const { return baseSteps_; }
 
 private:
+    /// Draws the first `steps` steps of the shown frame into the base; false when it cannot be made.
+    bool MakeBase(size_t steps);
+
     SDL_Renderer* sdl_;
     SceneRenderer renderer_;
     SDL_Texture* texture_ = nullptr;
@@ -42,6 +51,9 @@ private:
     DrawList shown_, next_;
     DamageGrid damage_;
     long drawnPixels_ = 0;
+    SDL_Texture* base_ = nullptr;
+    size_t baseSteps_ = 0;  // the steps the base holds; 0 when it holds none
+    size_t lastAlike_ = 0;  // the steps the last frame began with alike
 };
 
 }  // namespace Engine

@@ -26,14 +26,19 @@ double FramePacer::BeginFrame() {
     return ClampStep(step);
 }
 
-void FramePacer::EndFrame() {
+void FramePacer::EndFrame(bool precise) {
     const uint64_t budget = frequency_ / uint64_t(target_);
     const uint64_t deadline = frameStart_ + budget;
+    const uint64_t millisecond = frequency_ / 1000;
     uint64_t now = SDL_GetPerformanceCounter();
     // Sleep in whole milliseconds while more than two remain, then spin the rest for an even pace.
-    while (now + 2 * frequency_ / 1000 < deadline) {
+    while (now + 2 * millisecond < deadline) {
         SDL_Delay(1);
         now = SDL_GetPerformanceCounter();
+    }
+    if (!precise) {
+        if (now + millisecond < deadline) SDL_Delay(Uint32((deadline - now) / millisecond));
+        return;
     }
     while (now < deadline) now = SDL_GetPerformanceCounter();
 }

@@ -16,8 +16,10 @@ public:
 
     /// Call at the start of a frame: the time step for it, in seconds.
     double BeginFrame();
-    /// Call after presenting: sleeps until the frame's share of a second is over.
-    void EndFrame();
+    /// Call after presenting: sleeps until the frame's share of a second is over. A precise end spins
+    /// through the last two milliseconds for an even pace of shown frames; otherwise (a frame that showed
+    /// nothing new) it only sleeps, which costs no processor time.
+    void EndFrame(bool precise = true);
 
     /// Clamps a measured step to what one frame may advance the game by.
     static double ClampStep(double seconds);

@@ -186,7 +186,7 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
         const int refresh = window.RefreshRate();
         const bool vsyncPaces =
             window.VsyncActive() && refresh > 0 && std::abs(refresh - pacer.Target()) <= 2;
-        if (!vsyncPaces || !presented) pacer.EndFrame();
+        if (!vsyncPaces || !presented) pacer.EndFrame(presented);
     }
 
     if (statsFile && *statsFile && !stats.Write(statsFile, window.RendererName()))

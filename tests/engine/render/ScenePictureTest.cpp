@@ -206,5 +206,26 @@ TEST_F(ScenePictureTest, DrawsAgainOnlyAroundWhatChanged) {
     EXPECT_LT(retained->Picture()->LastDrawnPixels(), whole / 4);
 }
 
+TEST_F(ScenePictureTest, AWindowFadingOverAStillGameIsDrawnOverTheGameDrawnOnce) {
+    ASSERT_TRUE(DrawBoth());
+    auto* dim = ImageAt("dim", {0, 0}, {1080, 1920}, {0, 0, 0, 0.1f})->GetSceneObject();
+    window->SetAsLastSibling();
+    Engine::ScenePicture& picture = *retained->Picture();
+    for (int frame = 1; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        dim->GetComponent<Image>()->SetColor({0, 0, 0, 0.1f * frame});
+        fade->SetAlpha(0.15f * frame);
+        EXPECT_TRUE(DrawBoth());
+    }
+    EXPECT_GT(picture.BaseSteps(), 0u) << "the game under the fading window is kept apart";
+    // A change under the window: the kept game is out of date and the picture must still be right.
+    board->SetColor({1, 0.7f, 0.7f, 1});
+    fade->SetAlpha(1);
+    EXPECT_TRUE(DrawBoth());
+    EXPECT_EQ(picture.BaseSteps(), 0u);
+    dim->GetComponent<Image>()->SetColor({0, 0, 0, 0.5f});
+    EXPECT_TRUE(DrawBoth());
+}
+
 }  // namespace
 }  // namespace EngineTests
