@@ -42,14 +42,22 @@ class Window(Session):
         self.answer(f"screenshot {os.path.join(self.shots, name)}")
 
     def resize(self, size):
-        w, h = size.split("x")
-        sh("xdotool", "windowsize", self.id, w, h)
-        for _ in range(50):
-            if self.geometry()[2:] == (int(w), int(h)):
-                time.sleep(0.5)  # the game sees the new size at its next frame
+        w, h = (int(n) for n in size.split("x"))
+        sh("xdotool", "windowsize", self.id, str(w), str(h))
+        for _ in range(100):
+            canvas = self.answer("inspect Canvas")["rect"]
+            # The game has seen the new size once its canvas has turned with the window.
+            if self.geometry()[2:] == (w, h) and (canvas["width"] > canvas["height"]) == (w > h):
+                self.wait_game(0.3)
                 return
             time.sleep(0.1)
         raise Failure(f"the window did not take the size {size}")
+
+    def wait_game(self, seconds):
+        """Waits for `seconds` of game time, which a busy machine stretches."""
+        start = self.dump("time")["time"]
+        while self.dump("time")["time"] < start + seconds:
+            time.sleep(0.05)
 
     def geometry(self):
         g = dict(line.split("=") for line in sh("xdotool", "getwindowgeometry", "--shell", self.id).split())
@@ -160,7 +168,7 @@ def play(window, mode, pick, turn=None):
     window.click(f"Select{mode}")
     state = window.wait_for(f"a {mode} game", lambda s: top(s) == "GamePlay" and s.get("mode") == mode)
     expect(all(row.count("False-") == 0 for row in state["gridData"]), f"a new game starts empty: {state}")
-    time.sleep(1)  # the first shapes slide into the tray
+    window.wait_game(1)  # the first shapes slide into the tray
     window.shot(f"{mode}-start.png")
     moves = turns = 0
     last_move = time.time()
@@ -194,7 +202,7 @@ def play(window, mode, pick, turn=None):
         after = window.wait_for(
             "the drop to land",
             lambda s: s["gridData"] != before["gridData"] or s["score"] != before["score"] or top(s) != "GamePlay")
-        time.sleep(0.8)  # lines clear, the tray refills
+        window.wait_game(0.8)  # lines clear, the tray refills
         cells = grid(after)
         filled = all(cells[y][x] != EMPTY for y, x in spots)
         expect(filled or after["score"] > before["score"],

@@ -183,6 +183,24 @@ std::vector<std::pair<int, int>> Filled(const nlohmann::ordered_json& before,
     return cells;
 }
 
+// The tutorial's screen, a new player's first game, is laid out as the game's: its board beside its hint and
+// tray, and its first shape dragged into the lit column lands there.
+TEST_F(WideLayoutTest, TheTutorialLaysItsBoardBesideItsHintAndTrayAndTakesTheDrop) {
+    ASSERT_EQ(Launch("Tutorial"), "");
+    Run("wait 1.6\n");
+    Resize(1920, 1080);
+    const Box board = Rect("TutorialBoardPanel"), hint = Rect("txtTutorialText1");
+    for (const char* beside : {"TutorialSlot0", "TutorialSlot1", "TutorialSlot2"}) {
+        EXPECT_LT(board.Right(), Rect(beside).x) << beside;
+        EXPECT_FALSE(Overlap(hint, Rect(beside))) << beside;
+    }
+    EXPECT_LT(board.Right(), hint.x);
+    const Json before = Dump();
+    Run("drag 0 0 2\n");
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(Filled(before["gridData"], Dump()["gridData"]), (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
+}
+
 TEST_F(WideLayoutTest, ADragThroughPointerEventsLandsWhereItIsLetGoInEitherLayoutAcrossATurn) {
     ASSERT_EQ(Launch("Classic"), "");
     Run("wait 0.5\n");

@@ -9,8 +9,9 @@
 namespace Engine {
 
 /// The game's window and its renderer. High-DPI aware: the picture is drawn in the output's real pixels,
-/// letter-boxed to the canvas aspect (ViewportFit); pointer positions from the window's coordinates are
-/// mapped into that picture, origin at its bottom left, as the Screen and the pointer events count.
+/// letter-boxed to the canvas aspect, or filling a window the canvas lays out in landscape (ViewportFit);
+/// pointer positions from the window's coordinates are mapped into that picture, origin at its bottom left,
+/// as the Screen and the pointer events count. UpdateLayout follows a resize, and so a turn of the window.
 class SdlWindow {
 public:
     SdlWindow() = default;
