@@ -41,8 +41,22 @@ public:
             if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
             const std::string name = run.run_type == Run::RT_Aggregate ? run.run_name.str() : run.benchmark_name();
             times_[name] = run.GetAdjustedRealTime() * ToMicroseconds(run.time_unit);
+            for (const auto& [counter, value] : run.counters) counters_[name][counter] = value.value;
         }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    /// A benchmark's time in this run (its median with repetitions), or 0 when it did not run.
+    double Microseconds(const std::string& name) const {
+        auto t = times_.find(name);
+        return t == times_.end() ? 0 : t->second;
+    }
+    /// One of its counters, or 0.
+    double Counter(const std::string& name, const std::string& counter) const {
+        auto c = counters_.find(name);
+        if (c == counters_.end()) return 0;
+        auto v = c->second.find(counter);
+        return v == c->second.end() ? 0 : v->second;
     }
 
     /// Prints the table; false when a figure misses its goal or was not measured.
@@ -83,6 +97,7 @@ private:
     }
     std::vector<Row> rows_;
     std::map<std::string, double> times_;
+    std::map<std::string, std::map<std::string, double>> counters_;
 };
 
 }  // namespace Bench

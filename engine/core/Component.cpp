@@ -9,7 +9,12 @@ namespace Engine {
 static const std::string kNoName;
 
 Component::Component(const Component& o)
-    : Object(o), operations_(o.operations_), enabled_(o.enabled_), updates_(o.updates_) {}
+    : Object(o),
+      affectsHitTests_(o.affectsHitTests_),
+      operations_(o.operations_),
+      enabled_(o.enabled_),
+      updates_(o.updates_) {}
+
 
 Component::~Component() = default;
 

@@ -76,6 +76,10 @@ public:
     virtual void OnApplicationQuit() {}
 
 protected:
+    /// Set by a kind of component that hit tests look for (the UI's drawn elements): its coming and going
+    /// change the scene's hierarchy version. Its flags (enabled, takes touches) are read at each test.
+    bool affectsHitTests_ = false;
+
     /// Registers a named operation for delayed calls and named requests. Member pointers keep copies correct.
     template <class C>
     void RegisterOperation(const std::string& name, void (C::*fn)()) {

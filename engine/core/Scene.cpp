@@ -37,6 +37,7 @@ SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent, b
     SceneObject* target = parent ? parent : root_.get();
     auto obj = std::unique_ptr<SceneObject>(new SceneObject(this, name));
     SceneObject* raw = obj.get();
+    NoteHierarchyChange();
     raw->parent_ = target;
     raw->activeInHierarchy_ = target->activeInHierarchy_;
     raw->destroyRequested_ = raw->tornDown_ = target->tornDown_;  // goes with a parent already torn down
@@ -51,6 +52,7 @@ SceneObject* Scene::CreateObject(const std::string& name, SceneObject* parent, b
 SceneObject* Scene::CopyTree(const SceneObject& original, SceneObject* parent, CloneContext& ctx) {
     auto obj = std::unique_ptr<SceneObject>(new SceneObject(this, original.name_));
     SceneObject* raw = obj.get();
+    NoteHierarchyChange();
     raw->activeSelf_ = original.activeSelf_;
     raw->parent_ = parent;
     raw->activeInHierarchy_ = raw->activeSelf_ && parent->activeInHierarchy_;
@@ -119,7 +121,10 @@ void Scene::NotifyCreated(SceneObject* o) {
 }
 
 void Scene::Register(Component* c) {
-    NoteStateChange();
+    if (c->affectsHitTests_)
+        NoteHierarchyChange();
+    else
+        NoteStateChange();
     c->createdFrame_ = clock_.FrameCount();
     c->serial_ = nextSerial_++;
     components_.Append(c);
@@ -138,7 +143,7 @@ void Scene::QueueStart(Component* c) {
 
 void Scene::Destroy(SceneObject* object) {
     if (!object || object->destroyRequested_) return;
-    NoteStateChange();
+    NoteHierarchyChange();
     object->destroyRequested_ = true;
     destroyQueue_.emplace_back(object);
 }
@@ -153,7 +158,10 @@ void Scene::Destroy(Component* component) {
 
 void Scene::TearDownComponent(Component* c) {
     if (c->tornDown_) return;
-    NoteStateChange();
+    if (c->affectsHitTests_)
+        NoteHierarchyChange();
+    else
+        NoteStateChange();
     c->tornDown_ = true;
     c->destroyRequested_ = true;
     if (c->enableNotified_) {
@@ -169,6 +177,7 @@ void Scene::TearDownComponent(Component* c) {
 }
 
 void Scene::TearDown(SceneObject* o) {
+    NoteHierarchyChange();
     o->destroyRequested_ = true;
     o->tornDown_ = true;
     // Callbacks may still add children or components here; those are born torn down (see AttachComponent), and

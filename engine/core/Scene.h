@@ -71,6 +71,11 @@ public:
     /// flag, or the set of objects and components changes: what was read from the scene stays true while it
     /// does not.
     static uint64_t StateVersion() { return stateVersion_; }
+    /// Changes whenever, in any scene, an object is created, asked to be destroyed or torn down, or changes its
+    /// own activity, parent or sibling order, and when a component that hit tests look for (see
+    /// Component::affectsHitTests_) is added or torn down. Rarer than the state version: other components
+    /// coming and going (tweens) and enabled flags leave it alone.
+    static uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
 private:
     /// Depth first over active objects not being destroyed: the first non-null result of `visit`.
@@ -87,6 +92,10 @@ private:
         ++stateVersion_;
         VisualChange::Note();
     }
+    static void NoteHierarchyChange() {
+        NoteStateChange();
+        ++hierarchyVersion_;
+    }
     void NotifyCreated(SceneObject* subtreeRoot);
     void RunStarts();
     void RunUpdates();
@@ -100,6 +109,7 @@ private:
 
     static inline Scene* active_ = nullptr;
     static inline uint64_t stateVersion_ = 0;
+    static inline uint64_t hierarchyVersion_ = 0;
     std::unique_ptr<SceneObject> root_;
     FrameClock clock_;
     Scheduler scheduler_;

@@ -25,7 +25,7 @@ SceneObject* SceneObject::Parent() const {
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    Scene::NoteStateChange();
+    Scene::NoteHierarchyChange();
     bool was = ActiveInHierarchy();
     activeSelf_ = active;
     // Before any callback runs, so that every object reads its true state while they run.
@@ -74,7 +74,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     SceneObject* target = parent ? parent : scene_->root_.get();
     if (target == parent_ || target == this || target->IsChildOf(this)) return;
     if (target->tornDown_ && !tornDown_) return;  // it would be freed with the target, never torn down
-    Scene::NoteStateChange();
+    Scene::NoteHierarchyChange();
     bool was = ActiveInHierarchy();
     auto& from = parent_->children_;
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
@@ -100,10 +100,11 @@ void SceneObject::SetSiblingIndex(size_t index) {
     if (!parent_) return;
     auto& v = parent_->children_;
     size_t cur = SiblingIndex();
-    Scene::NoteStateChange();
+    index = std::min(index, v.size() - 1);
+    if (index == cur) return;
+    Scene::NoteHierarchyChange();
     std::unique_ptr<SceneObject> self = std::move(v[cur]);
     v.erase(v.begin() + cur);
-    index = std::min(index, v.size());
     v.insert(v.begin() + index, std::move(self));
 }
 

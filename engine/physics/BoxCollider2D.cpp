@@ -26,55 +26,11 @@ ColliderRegistry& Registry() {
 
 void Register(BoxCollider2D* c) { Registry().colliders.push_back(c); }
 
-// World matrices of the objects on the path to the last collider looked at. Colliders made one after another
-// mostly share their parents (cells of one board), so a query computes each parent once rather than once per
-// collider. Buffers are kept between queries: a query allocates nothing once they have grown.
-class PathMatrices {
-public:
-    void Reset() { levels_.clear(); }
-
-    /// The object's world matrix, or null when it or an ancestor is inactive or being destroyed.
-    const Affine2D* WorldOf(const SceneObject* object) {
-        // Fast path: a sibling of the last object (nothing moves during a query, so its parents still hold).
-        if (size_t n = levels_.size(); n >= 2 && levels_[n - 2].object == object->Parent()) {
-            levels_.pop_back();
-            levels_.push_back(MakeLevel(object, &levels_.back()));
-            return levels_.back().live ? &levels_.back().world : nullptr;
-        }
-        path_.clear();
-        for (const SceneObject* o = object; o; o = o->Parent()) path_.push_back(o);
-        size_t depth = path_.size();
-        size_t shared = 0;
-        while (shared < levels_.size() && shared < depth && levels_[shared].object == path_[depth - 1 - shared]) ++shared;
-        levels_.resize(shared);
-        for (size_t i = shared; i < depth; ++i) {
-            Level level = MakeLevel(path_[depth - 1 - i], i ? &levels_[i - 1] : nullptr);
-            levels_.push_back(level);
-        }
-        return levels_.back().live ? &levels_.back().world : nullptr;
-    }
-
-private:
-    struct Level {
-        const SceneObject* object;
-        Affine2D world;
-        bool live;
-    };
-    static Level MakeLevel(const SceneObject* o, const Level* parent) {
-        Level level{o, Affine2D{}, (!parent || parent->live) && o->ActiveSelf() && !o->IsDestroyRequested()};
-        if (level.live) {
-            Affine2D local = o->GetTransform() ? o->GetTransform()->LocalMatrix() : Affine2D{};
-            level.world = parent ? parent->world * local : local;
-        }
-        return level;
-    }
-    std::vector<const SceneObject*> path_;
-    std::vector<Level> levels_;
-};
-
-PathMatrices& SharedPaths() {
-    static auto* paths = new PathMatrices();
-    return *paths;
+// Whether the object or one of its ancestors is waiting to be destroyed (only the object asked for is marked).
+bool InDestroyedSubtree(const SceneObject* o) {
+    for (; o; o = o->Parent())
+        if (o->IsDestroyRequested()) return true;
+    return false;
 }
 
 // The world point in the box's local frame; false when the matrix squashes the box to no area.
@@ -120,13 +76,13 @@ template <class Visit>
 BoxCollider2D* FirstLive(Visit visit) {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
-    PathMatrices& paths = SharedPaths();
-    paths.Reset();
     for (BoxCollider2D* c : Registry().colliders) {
         if (!c->Enabled() || c->IsDestroyRequested()) continue;
         SceneObject* o = c->GetSceneObject();
-        if (!o || o->GetScene() != scene) continue;
-        if (const Affine2D* world = paths.WorldOf(o); world && visit(c, *world)) return c;
+        if (!o || o->GetScene() != scene || !o->ActiveInHierarchy() || InDestroyedSubtree(o)) continue;
+        // The transforms keep their world matrices until something above them changes.
+        const Transform* t = o->GetTransform();
+        if (visit(c, t ? t->LocalToWorld() : Affine2D{})) return c;
     }
     return nullptr;
 }

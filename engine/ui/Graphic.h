@@ -9,6 +9,7 @@ namespace Engine {
 class Graphic : public Component {
 public:
     Color GetColor() const { return color_; }
+    Graphic() { affectsHitTests_ = true; }
     void SetColor(Color c) { VisualChange::Set(color_, c); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
@@ -31,7 +32,7 @@ template <class Handler>
 bool HasHandler(const SceneObject* o) {
     for (size_t i = 0; i < o->ComponentCount(); ++i) {
         Component* c = o->ComponentAt(i);
-        if (dynamic_cast<Handler*>(c) && Receives(c)) return true;
+        if (ComponentCast<Handler>(c) && Receives(c)) return true;
     }
     return false;
 }
@@ -50,13 +51,13 @@ void Send(const Ref<SceneObject>& target, Call call, KeepGoing keepGoing) {
     for (size_t i = 0; SceneObject* o = target.Get(); ++i) {
         if (i >= o->ComponentCount() || !keepGoing()) return;
         Component* c = o->ComponentAt(i);
-        if (auto* h = dynamic_cast<Handler*>(c); h && Receives(c)) call(*h);
+        if (auto* h = ComponentCast<Handler>(c); h && Receives(c)) call(*h);
     }
 }
 
 bool HasRaycastGraphic(const SceneObject* o) {
     for (size_t i = 0; i < o->ComponentCount(); ++i) {
-        auto* g = dynamic_cast<const Graphic*>(o->ComponentAt(i));
+        auto* g = ComponentCast<Graphic>(o->ComponentAt(i));
         if (g && g->Enabled() && !g->IsDestroyRequested() && g->RaycastTarget()) return true;
     }
     return false;
@@ -88,6 +89,16 @@ void CollectHits(SceneObject* o, const Affine2D& parentWorld, Vector2 point, std
     for (size_t i = 0; i < o->ChildCount(); ++i) CollectHits(o->Child(i), world, point, hits);
 }
 
+// The same walk, keeping every graphic of an element that could be hit somewhere, whatever the point and
+// whatever the graphic's own flags.
+void CollectReceivers(SceneObject* o, std::vector<PointerDispatcher::Receiver>& receivers) {
+    if (!o->ActiveSelf() || o->IsDestroyRequested()) return;
+    if (RectTransform* rt = o->GetRectTransform())
+        for (size_t i = 0; i < o->ComponentCount(); ++i)
+            if (auto* g = ComponentCast<Graphic>(o->ComponentAt(i))) receivers.push_back({rt, g});
+    for (size_t i = 0; i < o->ChildCount(); ++i) CollectReceivers(o->Child(i), receivers);
+}
+
 }  // namespace
 
 PointerDispatcher::PointerDispatcher(Scene& scene) : scene_(scene) {
@@ -114,7 +125,35 @@ void PointerDispatcher::SetEnabled(bool enabled) {
     if (!enabled) DropPress();
 }
 
+const std::vector<PointerDispatcher::Receiver>& PointerDispatcher::Receivers() const {
+    if (receiversVersion_ != Scene::HierarchyVersion()) {
+        receivers_.clear();
+        for (size_t i = 0; i < scene_.RootCount(); ++i) CollectReceivers(scene_.RootAt(i), receivers_);
+        receiversVersion_ = Scene::HierarchyVersion();
+    }
+    return receivers_;
+}
+
 std::vector<SceneObject*> PointerDispatcher::RaycastAll(Vector2 screenPosition) const {
+    std::vector<SceneObject*> hits;
+    Camera* camera = Camera::Main();
+    if (!camera) return hits;
+    Vector2 point = camera->ScreenToWorldPoint(screenPosition).XY();
+    // Topmost first: the list is in draw order, an element's graphics side by side.
+    const std::vector<Receiver>& receivers = Receivers();
+    for (auto it = receivers.rbegin(); it != receivers.rend(); ++it) {
+        const Graphic* g = it->graphic;
+        if (!g->Enabled() || g->IsDestroyRequested() || !g->RaycastTarget()) continue;
+        SceneObject* o = it->rect->GetSceneObject();
+        if (!hits.empty() && hits.back() == o) continue;  // hit already through another of its graphics
+        if (RectContains(it->rect->LocalToWorld(), it->rect->GetRect(), point) &&
+            CanvasGroup::EffectiveBlocksRaycasts(o))
+            hits.push_back(o);
+    }
+    return hits;
+}
+
+std::vector<SceneObject*> PointerDispatcher::RaycastAllByWalk(Vector2 screenPosition) const {
     std::vector<SceneObject*> hits;
     Camera* camera = Camera::Main();
     if (!camera) return hits;

@@ -11,6 +11,8 @@ namespace Engine {
 
 class Scene;
 class Camera;
+class Graphic;
+class RectTransform;
 
 /// The switchable global pointer-event dispatcher. At the input step of each frame it takes the queued pointer
 /// input (Input::QueuePointer), raycasts the touch-receiving UI elements topmost first (later siblings and
@@ -41,8 +43,11 @@ public:
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
-    /// All touch-receiving elements under a screen point, topmost first.
+    /// All touch-receiving elements under a screen point, topmost first. Only the elements that can receive
+    /// touches are looked at: a list of them in draw order, made again when the scene's hierarchy changes.
     std::vector<SceneObject*> RaycastAll(Vector2 screenPosition) const;
+    /// The same answer from a walk of the whole scene, as the list is made: what RaycastAll is checked against.
+    std::vector<SceneObject*> RaycastAllByWalk(Vector2 screenPosition) const;
     /// The topmost one, or null.
     SceneObject* Raycast(Vector2 screenPosition) const;
 
@@ -60,6 +65,16 @@ private:
     /// Whether the press that was under way as `serial` still is (a handler may disable the dispatcher).
     bool StillPressing(uint64_t serial) const { return enabled_ && pressing_ && pressSerial_ == serial; }
     void UpdatePosition(Vector2 position);
+public:
+    /// A graphic of an active element with a rectangle.
+    struct Receiver {
+        RectTransform* rect;
+        const Graphic* graphic;
+    };
+
+private:
+    /// Every graphic of the active elements with a rectangle, in draw order.
+    const std::vector<Receiver>& Receivers() const;
 
     Scene& scene_;
     int hook_ = 0;
@@ -76,6 +91,8 @@ private:
     bool dragging_ = false;
     bool pressing_ = false;
     uint64_t pressSerial_ = 0;
+    mutable std::vector<Receiver> receivers_;
+    mutable uint64_t receiversVersion_ = ~0ULL;
 };
 
 }  // namespace Engine
