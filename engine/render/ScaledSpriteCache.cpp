@@ -86,9 +86,9 @@ ScaledSpriteCache::~ScaledSpriteCache() {
 
 void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h,
                                  uint32_t* out) {
-    // Kept between calls: an animation that scales makes pieces every frame.
-    thread_local Taps xs, ys;
-    thread_local std::vector<Premultiplied> loaded, rows;
+    // The buffers go with the call: kept, the largest piece ever made would hold its size in memory for good.
+    Taps xs, ys;
+    std::vector<Premultiplied> loaded, rows;
     MakeTaps(source.x, source.w, w, xs);
     MakeTaps(source.y, source.h, h, ys);
     // Each source pixel premultiplied once, then a horizontal pass over the source rows and a vertical one.
@@ -145,8 +145,7 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     e.name = sprite.name;
     e.spriteWidth = sprite.width, e.spriteHeight = sprite.height;
 
-    thread_local std::vector<uint32_t> scaled, argb;
-    scaled.resize(size_t(width) * size_t(height));
+    std::vector<uint32_t> scaled(size_t(width) * size_t(height));
     Resample(sprite.pixels.data(), sprite.width, source, width, height, scaled.data());
     bool opaque = std::all_of(scaled.begin(), scaled.end(), [](uint32_t p) {
         uint8_t c[4];
@@ -155,7 +154,7 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     });
     // ARGB8888 has the colour layout of the usual window surfaces (and of the offscreen one), which lets SDL
     // blend with its fast same-layout blitter instead of decoding every pixel.
-    argb.resize(scaled.size());
+    std::vector<uint32_t> argb(scaled.size());
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, scaled.data(), width * 4,
                       SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
     e.piece.texture =

@@ -55,7 +55,11 @@ bool ScenePicture::Update(const Scene& scene, int width, int height) {
     if (damage_.Empty()) return false;
 
     // The base holds the first steps as they were drawn; once they change it is of no more use.
-    if (alike < baseSteps_) baseSteps_ = 0;
+    if (alike < baseSteps_) {
+        SDL_DestroyTexture(base_);  // a whole picture's memory, for the next window that fades in
+        base_ = nullptr;
+        baseSteps_ = 0;
+    }
     if (baseSteps_ == 0 && alike > 0 && alike == lastAlike_ && damage_.Share() >= kBaseShare) MakeBase(alike);
     lastAlike_ = alike;
 

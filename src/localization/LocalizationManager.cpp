@@ -56,6 +56,15 @@ void LocalizationManager::Initialise() {
     hasInitialised = true;
 }
 
+void LocalizationManager::InitialiseNow() {
+    // Listeners of the initialised event ask for texts while it is raised: they get what is loaded so far.
+    if (hasInitialised || initialisingNow_) return;
+    initialisingNow_ = true;
+    CancelInvoke("Initialise");
+    Initialise();
+    initialisingNow_ = false;
+}
+
 const LocalizedLanguage* LocalizationManager::GetCurrentLanguage() {
     if (!isLocalizationSupported) return nullptr;
     if (!currentLanaguage)

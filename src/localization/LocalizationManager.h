@@ -33,6 +33,8 @@ public:
     void SetLocalizedLanguage(const LocalizedLanguage* lang);
     /// The delayed initialisation (also callable directly); a second call only raises the event again.
     void Initialise();
+    /// Initialises now when the delayed start has not run yet, for a text wanted in the first frames.
+    void InitialiseNow();
 
     std::shared_ptr<const LocalizationSettings> localizationSettings;
     std::optional<LocalizedLanguage> currentLanaguage;
@@ -61,6 +63,7 @@ protected:
     void OnAwake() override;
 
 private:
+    bool initialisingNow_ = false;
     /// The first offered language with this code, or null.
     const LocalizedLanguage* OfferedWithCode(const std::string& code) const;
     /// The choice without the player: device language on a first start, else the stored or default one.

@@ -6,7 +6,10 @@ namespace Tilvane {
 
 std::string UiText(const std::string& tag) {
     Localization::LocalizationManager* manager = Localization::LocalizationManager::Instance();
-    return manager ? manager->GetTextWithTag(tag) : std::string();
+    if (!manager) return {};
+    // A window opened at launch (a game started from the command line) asks before the languages' delayed start.
+    manager->InitialiseNow();
+    return manager->GetTextWithTag(tag);
 }
 
 }  // namespace Tilvane

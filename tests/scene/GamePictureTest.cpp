@@ -9,10 +9,13 @@
 #include "engine/render/FontSet.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/ui/Screen.h"
+#include "tests/engine/render/SceneRenderFixture.h"
 #include "tests/scene/GameSceneFixture.h"
 
 namespace Tilvane::Testing {
 namespace {
+
+using EngineTests::SamePixels;
 
 constexpr int kWidth = 540, kHeight = 960;
 
@@ -51,19 +54,7 @@ protected:
         if (!error.empty()) return ::testing::AssertionFailure() << "script: " << error;
         kept->Draw(*scene);  // what end-of-frame work changed since the frame's drawing
         whole->Draw(*scene);
-        SDL_Surface* a = kept->Surface();
-        SDL_Surface* b = whole->Surface();
-        long differ = 0;
-        int fx = -1, fy = -1;
-        for (int y = 0; y < kHeight; ++y) {
-            auto* ra = static_cast<const uint32_t*>(a->pixels) + y * a->pitch / 4;
-            auto* rb = static_cast<const uint32_t*>(b->pixels) + y * b->pitch / 4;
-            for (int x = 0; x < kWidth; ++x)
-                if (ra[x] != rb[x] && differ++ == 0) fx = x, fy = y;
-        }
-        if (differ == 0) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "after '" << script << "': " << differ
-                                             << " pixels differ, the first at (" << fx << ", " << fy << ")";
+        return SamePixels(kept->Surface(), whole->Surface()) << " after '" << script << "'";
     }
 };
 

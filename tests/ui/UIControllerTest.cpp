@@ -137,7 +137,7 @@ TEST_F(UIControllerTest, TheFirstGameGoesThroughTheTutorialUnlessItsRecordIsDisa
 }
 
 TEST_F(UIControllerTest, TimedTipsFollowEachOtherAndAreShownOnce) {
-    Run("wait 0.2\n");
+    // At once, before the languages' delayed start: a game opened at launch shows its tip at its first frame.
     Ui().ShowTimeModeTip();
     EXPECT_TRUE(Ask("inspect TipView")["active"]);
     EXPECT_EQ(Ask("inspect TipText")["text"], "Place shapes before the time runs out!");

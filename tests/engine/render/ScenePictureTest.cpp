@@ -20,21 +20,6 @@ using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
 
-/// Pixels where two surfaces of one size differ, with the first of them for the message.
-::testing::AssertionResult SamePixels(SDL_Surface* a, SDL_Surface* b) {
-    long differ = 0;
-    int fx = -1, fy = -1;
-    for (int y = 0; y < a->h; ++y) {
-        auto* ra = static_cast<const uint32_t*>(a->pixels) + y * a->pitch / 4;
-        auto* rb = static_cast<const uint32_t*>(b->pixels) + y * b->pitch / 4;
-        for (int x = 0; x < a->w; ++x)
-            if (ra[x] != rb[x] && differ++ == 0) fx = x, fy = y;
-    }
-    if (differ == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << differ << " pixels differ, the first at (" << fx << ", " << fy << ")";
-}
-
 class ScenePictureTest : public SceneRenderTest {
 protected:
     std::unique_ptr<Engine::OffscreenRenderer> retained;
