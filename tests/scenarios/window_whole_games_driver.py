@@ -145,6 +145,20 @@ def top(state):
     return state["screenStack"][-1] if state["screenStack"] else None
 
 
+def uncover_game_over(window):
+    """Closes what opens over the game-over window: the house ad, once its countdown has run; the review
+    question."""
+    for _ in range(60):
+        state = window.dump("screenStack")
+        if top(state) == "GameOver":
+            return
+        if top(state) == "ReviewAppScreen":
+            window.click("BtnCloseReview")
+        elif top(state) == "HouseAd" and window.answer("inspect BtnCloseHouseAd").get("activeInHierarchy"):
+            window.click("BtnCloseHouseAd")
+        time.sleep(0.5)
+
+
 def play(window, mode, pick, turn=None):
     """One whole game of `mode` from the home screen to the game-over window; answers the moves made and
     the score. `turn` (sizes there and back) resizes the window after the fourth move and again after the sixth."""
@@ -203,22 +217,29 @@ def play(window, mode, pick, turn=None):
     expect(moves < MOVE_LIMIT, f"the {mode} game did not end in {MOVE_LIMIT} moves")
     over = window.wait_for("the game-over window", lambda s: "GameOver" in s["screenStack"])
     expect(moves >= 3 and over["score"] > 0, f"a whole game places shapes and scores: {moves} moves, {over}")
-    # What opens over it (the house ad, once its countdown has run; the review question) is closed.
     time.sleep(1)
-    for _ in range(60):
-        state = window.dump("screenStack")
-        if top(state) == "GameOver":
-            break
-        if top(state) == "ReviewAppScreen":
-            window.click("BtnCloseReview")
-        elif top(state) == "HouseAd" and window.answer("inspect BtnCloseHouseAd").get("activeInHierarchy"):
-            window.click("BtnCloseHouseAd")
-        time.sleep(0.5)
+    uncover_game_over(window)
     time.sleep(1.5)
     window.shot(f"{mode}-over.png")
     window.click("BtnGameOverHome")
     window.wait_for("the home screen", lambda s: top(s) == "HomeScreen")
     return moves, over["score"]
+
+
+def reach_home(window):
+    """Waits for the home screen at launch. A new day's reward greets the player first; it is collected and
+    closed as a player would."""
+    # Game time, not the clock on the wall: a busy machine runs the window's frames slowly.
+    end = time.time() + 60
+    while time.time() < end:
+        state = window.dump("time", "screenStack", "popupQueue")
+        if state["screenStack"] == ["HomeScreen"] and not state["popupQueue"] and state["time"] > 3:
+            break
+        if top(state) == "DailyRewardScreen":
+            time.sleep(1.5)  # its gems are collected a second after it opens
+            window.click("BtnContinueDaily", tries=5)
+        time.sleep(0.3)
+    expect(state["screenStack"] == ["HomeScreen"], f"the games start on the home screen: {state}")
 
 
 def main():
@@ -230,18 +251,7 @@ def main():
     rng = random.Random(3)
     window = Window(binary, data_dir, size, shots)
     try:
-        # A new day's reward greets the player first; it is collected and closed as a player would.
-        # Game time, not the clock on the wall: a busy machine runs the window's frames slowly.
-        end = time.time() + 60
-        while time.time() < end:
-            state = window.dump("time", "screenStack", "popupQueue")
-            if state["screenStack"] == ["HomeScreen"] and not state["popupQueue"] and state["time"] > 3:
-                break
-            if top(state) == "DailyRewardScreen":
-                time.sleep(1.5)  # its gems are collected a second after it opens
-                window.click("BtnContinueDaily", tries=5)
-            time.sleep(0.3)
-        expect(state["screenStack"] == ["HomeScreen"], f"the games start on the home screen: {state}")
+        reach_home(window)
         window.shot("home.png")
         for i, mode in enumerate(rest):
             moves, score = play(window, mode, rng.choice, turn if i == 0 else None)
