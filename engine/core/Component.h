@@ -40,6 +40,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    /// Whether hit tests look for this kind of component (see affectsHitTests_).
+    bool AffectsHitTests() const { return affectsHitTests_; }
     bool IsDestroyRequested() const { return destroyRequested_; }
 
     // Delayed calls of registered operations, by name.

@@ -93,9 +93,10 @@ void CollectHits(SceneObject* o, const Affine2D& parentWorld, Vector2 point, std
 // whatever the graphic's own flags.
 void CollectReceivers(SceneObject* o, std::vector<PointerDispatcher::Receiver>& receivers) {
     if (!o->ActiveSelf() || o->IsDestroyRequested()) return;
-    if (RectTransform* rt = o->GetRectTransform())
+    if (RectTransform* rt = o->GetTransform() ? o->GetTransform()->AsRect() : nullptr)
         for (size_t i = 0; i < o->ComponentCount(); ++i)
-            if (auto* g = ComponentCast<Graphic>(o->ComponentAt(i))) receivers.push_back({rt, g});
+            if (Component* c = o->ComponentAt(i); c->AffectsHitTests())
+                if (auto* g = ComponentCast<Graphic>(c)) receivers.push_back({rt, g});
     for (size_t i = 0; i < o->ChildCount(); ++i) CollectReceivers(o->Child(i), receivers);
 }
 

@@ -1,28 +1,35 @@
 #include "src/automation/MoveChooser.h"
 
+#include <bit>
+
 namespace Tilvane {
 
-bool BoardMask::Fits(const std::vector<CellOffset>& cells, int row, int column) const {
-    if (cells.empty()) return false;
+unsigned BoardMask::FitColumns(const std::vector<CellOffset>& cells, int row) const {
+    if (cells.empty()) return 0;
+    unsigned possible = Full();
     for (const CellOffset& c : cells) {
-        const int r = row + c.row, k = column + c.column;
-        if (r < 0 || k < 0 || r >= size_ || k >= size_ || Taken(r, k)) return false;
+        const int r = row + c.row;
+        if (r < 0 || r >= size_) return 0;
+        // Bit k of the open row is column k: the first cell's column is k - c.column, off the board when
+        // that is below 0 or at least the size.
+        const unsigned open = ~unsigned(rows_[static_cast<size_t>(r)]) & Full();
+        possible &= c.column >= 0 ? open >> c.column : (open << -c.column) & Full();
+        if (!possible) return 0;
     }
-    return true;
+    return possible;
 }
 
 bool BoardMask::FitsAnywhere(const std::vector<CellOffset>& cells) const {
     for (int r = 0; r < size_; ++r)
-        for (int c = 0; c < size_; ++c)
-            if (Fits(cells, r, c)) return true;
+        if (FitColumns(cells, r)) return true;
     return false;
 }
 
 int BoardMask::Place(const std::vector<CellOffset>& cells, int row, int column) {
     for (const CellOffset& c : cells) Take(row + c.row, column + c.column);
-    const uint16_t full = static_cast<uint16_t>((1u << size_) - 1);
+    const uint16_t full = static_cast<uint16_t>(Full());
     uint16_t fullColumns = full;
-    std::vector<bool> fullRows(static_cast<size_t>(size_));
+    std::array<bool, 16> fullRows{};
     for (int r = 0; r < size_; ++r) {
         fullColumns &= rows_[static_cast<size_t>(r)];
         fullRows[static_cast<size_t>(r)] = rows_[static_cast<size_t>(r)] == full;
@@ -35,23 +42,24 @@ int BoardMask::Place(const std::vector<CellOffset>& cells, int row, int column) 
         }
     for (int c = 0; c < size_; ++c)
         if ((fullColumns >> c) & 1u) ++lines;
-    for (auto& bits : rows_) bits &= static_cast<uint16_t>(~fullColumns);
+    for (int r = 0; r < size_; ++r) rows_[static_cast<size_t>(r)] &= static_cast<uint16_t>(~fullColumns);
     return lines;
 }
 
 long MoveChooser::Value(const BoardMask& after, int lines, int cells, int stranded) {
     const int n = after.Size();
+    const unsigned full = after.Full();
     long edges = 0, walledIn = 0;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const bool taken = after.Taken(r, c);
-            if (c + 1 < n && taken != after.Taken(r, c + 1)) ++edges;
-            if (r + 1 < n && taken != after.Taken(r + 1, c)) ++edges;
-            if (taken) continue;
-            const bool up = r == 0 || after.Taken(r - 1, c), down = r + 1 == n || after.Taken(r + 1, c);
-            const bool left = c == 0 || after.Taken(r, c - 1), right = c + 1 == n || after.Taken(r, c + 1);
-            if (up && down && left && right) ++walledIn;
-        }
+    // A row at a time, a bit a column; the board's edges count as taken cells for walling in.
+    for (int r = 0; r < n; ++r) {
+        const unsigned row = after.rows_[static_cast<size_t>(r)];
+        const unsigned up = r == 0 ? full : after.rows_[static_cast<size_t>(r - 1)];
+        const unsigned down = r + 1 == n ? full : after.rows_[static_cast<size_t>(r + 1)];
+        edges += std::popcount((row ^ (row >> 1)) & (full >> 1));  // between columns c and c + 1
+        if (r + 1 < n) edges += std::popcount(row ^ down);
+        const unsigned left = ((row << 1) | 1u) & full, right = (row >> 1) | (1u << (n - 1));
+        walledIn += std::popcount(~row & full & up & down & left & right);
+    }
     return 1000L * lines * lines + 500L * lines - 4 * edges - 40 * walledIn - 3000L * stranded + 2 * cells;
 }
 
@@ -76,8 +84,8 @@ std::optional<MoveChooser::Move> MoveChooser::Choose(const BoardMask& board,
         for (size_t turns = 0; turns < shapes[i].orientations.size(); ++turns) {
             const std::vector<CellOffset>& cells = shapes[i].orientations[turns];
             for (int r = 0; r < n; ++r)
-                for (int c = 0; c < n; ++c) {
-                    if (!board.Fits(cells, r, c)) continue;
+                for (unsigned fits = board.FitColumns(cells, r); fits; fits &= fits - 1) {
+                    const int c = std::countr_zero(fits);  // columns in increasing order, as ties need
                     BoardMask after = board;
                     const int lines = after.Place(cells, r, c);
                     int stranded = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -11,20 +12,28 @@ namespace Tilvane {
 /// wide).
 class BoardMask {
 public:
-    explicit BoardMask(int size) : size_(size), rows_(static_cast<size_t>(size), 0) {}
+    explicit BoardMask(int size) : size_(size) {}
 
     int Size() const { return size_; }
     bool Taken(int row, int column) const { return (rows_[static_cast<size_t>(row)] >> column) & 1u; }
     void Take(int row, int column) { rows_[static_cast<size_t>(row)] |= static_cast<uint16_t>(1u << column); }
     /// Whether every cell of the shape, with its first cell on (row, column), is on the board and free.
-    bool Fits(const std::vector<CellOffset>& cells, int row, int column) const;
+    bool Fits(const std::vector<CellOffset>& cells, int row, int column) const {
+        return (FitColumns(cells, row) >> column) & 1u;
+    }
+    /// The columns where the shape fits with its first cell on `row`, one bit a column: every column at
+    /// once, each cell's free cells shifted by its column.
+    unsigned FitColumns(const std::vector<CellOffset>& cells, int row) const;
     bool FitsAnywhere(const std::vector<CellOffset>& cells) const;
     /// Takes the shape's cells and empties the rows and columns that become full; returns their number.
     int Place(const std::vector<CellOffset>& cells, int row, int column);
 
 private:
+    friend class MoveChooser;
+    unsigned Full() const { return (1u << size_) - 1; }
+
     int size_;
-    std::vector<uint16_t> rows_;
+    std::array<uint16_t, 16> rows_{};  // a copy per candidate move costs no allocation
 };
 
 /// Picks the bot's next move among the placements that fit. Clearing lines comes first; then it keeps the
