@@ -76,12 +76,8 @@ BENCHMARK(BM_LaunchOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args = Bench::RatioTable::WithDefaults(argc, argv);
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
     Bench::RatioTable table;
-    benchmark::RunSpecifiedBenchmarks(&table);
-    benchmark::Shutdown();
+    table.RunBenchmarks(argc, argv);
     const double launch = table.Microseconds("BM_LaunchOnly/iterations:1");
     bool ok = true;
     std::printf("\n%-36s %10s %10s %12s %8s %8s\n", "figure", "moves", "play (ms)", "moves/s", "goal", "ratio");

@@ -223,15 +223,11 @@ BENCHMARK(BM_BitboardRandomBoards)->UseManualTime()->Iterations(3000)->Unit(benc
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args = Bench::RatioTable::WithDefaults(argc, argv);
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
     Bench::RatioTable table;
     table.Add("full-tray fit check, 12x12, nothing fits, rotation on", "BM_FitCheckFullTrayNoFit12x12",
               "BM_BitboardNoFit12x12", 2);
     table.Add("fit check on random boards 45-95 % full, random trays", "BM_FitCheckRandomBoards/iterations:3000/manual_time",
               "BM_BitboardRandomBoards/iterations:3000/manual_time", 2);
-    benchmark::RunSpecifiedBenchmarks(&table);
-    benchmark::Shutdown();
+    table.RunBenchmarks(argc, argv);
     return table.Print() ? 0 : 1;
 }

@@ -29,6 +29,15 @@ public:
         return args;
     }
 
+    /// Runs the benchmarks the command line selects, with the defaults above, through this reporter.
+    void RunBenchmarks(int argc, char** argv) {
+        std::vector<char*> args = WithDefaults(argc, argv);
+        int count = static_cast<int>(args.size()) - 1;
+        benchmark::Initialize(&count, args.data());
+        benchmark::RunSpecifiedBenchmarks(this);
+        benchmark::Shutdown();
+    }
+
     /// `goal` is the largest ratio the figure may have (0: none).
     void Add(std::string label, std::string figure, std::string reference, double goal) {
         rows_.push_back({std::move(label), std::move(figure), std::move(reference), goal});
