@@ -148,7 +148,9 @@ def top(state):
 def uncover_game_over(window):
     """Closes what opens over the game-over window: the house ad, once its countdown has run; the review
     question."""
-    for _ in range(60):
+    # The ad's countdown runs in game time, which a busy machine slows: allow a minute on the wall.
+    end = time.time() + 60
+    while time.time() < end:
         state = window.dump("screenStack")
         if top(state) == "GameOver":
             return
@@ -157,6 +159,7 @@ def uncover_game_over(window):
         elif top(state) == "HouseAd" and window.answer("inspect BtnCloseHouseAd").get("activeInHierarchy"):
             window.click("BtnCloseHouseAd")
         time.sleep(0.5)
+    raise Failure(f"the game-over window stays covered: {json.dumps(state)[:600]}")
 
 
 def play(window, mode, pick, turn=None):
