@@ -6,37 +6,55 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 
 namespace {
 
-struct Premultiplied {
-    float r, g, b, a;
-};
+// A premultiplied pixel, its four channels (r, g, b, a) worked on at once. Each channel goes through the
+// same operations in the same order as it would one at a time, so the bytes do not depend on the lanes.
+using Premultiplied = float __attribute__((vector_size(16)));
+using Lanes32 = int32_t __attribute__((vector_size(16)));
+using Bytes4 = uint8_t __attribute__((vector_size(4)));
 
 Premultiplied Load(uint32_t p) {
     uint8_t c[4];
     std::memcpy(c, &p, 4);
-    float a = c[3] / 255.0f;
-    return {c[0] / 255.0f * a, c[1] / 255.0f * a, c[2] / 255.0f * a, a};
+    const float a = c[3] / 255.0f;
+    const Premultiplied bytes = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
+    const Premultiplied alpha = {a, a, a, 1.0f};
+    return bytes / 255.0f * alpha;
 }
 
-// std::lround for 0 <= v <= 255, inline: halves away from zero, and exact, since v minus its whole part is.
-uint8_t RoundByte(float v) {
-    int whole = int(v);
-    return uint8_t(whole + (v - float(whole) >= 0.5f));
+// Lanes of `v` where `mask` is set replaced by `by`.
+Premultiplied Select(Lanes32 mask, Premultiplied by, Premultiplied v) {
+    return Premultiplied((Lanes32(v) & ~mask) | (Lanes32(by) & mask));
 }
 
 uint32_t Store(Premultiplied p) {
-    uint8_t c[4] = {0, 0, 0, 0};
-    if (p.a > 1e-5f) {
-        auto ch = [&](float v) { return RoundByte(std::clamp(v / p.a, 0.0f, 1.0f) * 255.0f); };
-        c[0] = ch(p.r), c[1] = ch(p.g), c[2] = ch(p.b);
-        c[3] = RoundByte(std::clamp(p.a, 0.0f, 1.0f) * 255.0f);
-    }
+    const float a = p[3];
+    if (!(a > 1e-5f)) return 0;
+    const Premultiplied zero = {0, 0, 0, 0}, one = {1, 1, 1, 1};
+    const Premultiplied divisor = {a, a, a, 1.0f};  // colour is unpremultiplied; alpha stays
+    Premultiplied v = p / divisor;
+    v = Select(v < zero, zero, v);
+    v = Select(v > one, one, v);
+    v *= 255.0f;
+    // Rounds halves away from zero, exactly: v minus its whole part is exact for 0 <= v <= 255.
+    const Lanes32 whole = __builtin_convertvector(v, Lanes32);
+    const Lanes32 bytes = whole - ((v - __builtin_convertvector(whole, Premultiplied)) >= 0.5f);
+#if defined(__SSE2__)
+    const __m128i packed = _mm_packs_epi32(__m128i(bytes), __m128i(bytes));  // 0..255 saturates to itself
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+#else
+    const auto c = __builtin_convertvector(bytes, Bytes4);
     uint32_t out;
-    std::memcpy(&out, c, 4);
+    std::memcpy(&out, &c, 4);
     return out;
+#endif
 }
 
 // Weights of source samples for each output sample along one axis: box coverage when shrinking, a tent
@@ -101,27 +119,23 @@ void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
     for (int sy = 0; sy < source.h; ++sy) {
         const Premultiplied* row = loaded.data() + size_t(sy) * size_t(source.w) - size_t(source.x);
         for (int x = 0; x < w; ++x) {
-            Premultiplied acc{0, 0, 0, 0};
-            for (size_t k = xs.start[size_t(x)]; k < xs.start[size_t(x) + 1]; ++k) {
-                const Tap& t = xs.taps[k];
-                const Premultiplied& p = row[t.index];
-                acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight,
-                    acc.a += p.a * t.weight;
-            }
+            Premultiplied acc = {0, 0, 0, 0};
+            for (size_t k = xs.start[size_t(x)]; k < xs.start[size_t(x) + 1]; ++k)
+                acc += row[xs.taps[k].index] * xs.taps[k].weight;
             rows[size_t(sy) * size_t(w) + size_t(x)] = acc;
         }
     }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Premultiplied acc{0, 0, 0, 0};
-            for (size_t k = ys.start[size_t(y)]; k < ys.start[size_t(y) + 1]; ++k) {
-                const Tap& t = ys.taps[k];
-                const Premultiplied& p = rows[size_t(t.index - source.y) * size_t(w) + size_t(x)];
-                acc.r += p.r * t.weight, acc.g += p.g * t.weight, acc.b += p.b * t.weight,
-                    acc.a += p.a * t.weight;
-            }
-            out[size_t(y) * size_t(w) + size_t(x)] = Store(acc);
+    // Row by row, tap by tap: each pixel still sums its taps in order, and the inner loop runs straight.
+    std::vector<Premultiplied> acc(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        std::fill(acc.begin(), acc.end(), Premultiplied{0, 0, 0, 0});
+        for (size_t k = ys.start[size_t(y)]; k < ys.start[size_t(y) + 1]; ++k) {
+            const Premultiplied* row = rows.data() + size_t(ys.taps[k].index - source.y) * size_t(w);
+            const float weight = ys.taps[k].weight;
+            for (int x = 0; x < w; ++x) acc[size_t(x)] += row[x] * weight;
         }
+        for (int x = 0; x < w; ++x) out[size_t(y) * size_t(w) + size_t(x)] = Store(acc[size_t(x)]);
+    }
 }
 
 const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL_Rect source, int width,

@@ -60,7 +60,9 @@ bool ScenePicture::Update(const Scene& scene, int width, int height) {
         base_ = nullptr;
         baseSteps_ = 0;
     }
-    if (baseSteps_ == 0 && alike > 0 && alike == lastAlike_ && damage_.Share() >= kBaseShare) MakeBase(alike);
+    // A base taken while fewer steps stood still (a button's press as a window began to open) is taken
+    // again once more of them do.
+    if (alike > baseSteps_ && alike == lastAlike_ && damage_.Share() >= kBaseShare) MakeBase(alike);
     lastAlike_ = alike;
 
     SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl_);

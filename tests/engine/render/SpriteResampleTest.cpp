@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/ScaledSpriteCache.h"
+
+namespace EngineTests {
+namespace {
+
+uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    const uint8_t c[4] = {r, g, b, a};
+    uint32_t p;
+    std::memcpy(&p, c, 4);
+    return p;
+}
+
+std::vector<uint32_t> Resample(const std::vector<uint32_t>& pixels, int pitch, SDL_Rect source, int w, int h) {
+    std::vector<uint32_t> out(size_t(w) * size_t(h), 0xdeadbeef);
+    Engine::ScaledSpriteCache::Resample(pixels.data(), pitch, source, w, h, out.data());
+    return out;
+}
+
+// A flat colour comes out as exactly that colour whatever the scale, so a stretched panel shows no banding;
+// a fully transparent pixel comes out as zero bytes.
+TEST(SpriteResampleTest, AFlatColourStaysExactlyItselfAtEverySize) {
+    const std::vector<uint32_t> colours = {Rgba(255, 255, 255, 255), Rgba(86, 45, 31, 255),
+                                           Rgba(13, 200, 7, 1),      Rgba(250, 3, 129, 127),
+                                           Rgba(0, 0, 0, 254),       Rgba(77, 77, 77, 0)};
+    for (uint32_t colour : colours)
+        for (auto [sw, sh, w, h] : {std::array{32, 32, 400, 510}, {48, 32, 23, 486}, {3, 5, 1, 1},
+                                    {128, 128, 27, 28}, {7, 1, 61, 3}}) {
+            std::vector<uint32_t> source(size_t(sw) * size_t(sh), colour);
+            const uint32_t expected = (colour >> 24) == 0 ? 0 : colour;
+            for (uint32_t p : Resample(source, sw, {0, 0, sw, sh}, w, h))
+                ASSERT_EQ(p, expected) << std::hex << colour << std::dec << " " << sw << "x" << sh << " -> " << w
+                                       << "x" << h;
+        }
+}
+
+TEST(SpriteResampleTest, ShrinkingAveragesAndTransparentNeighboursLeaveNoDarkFringe) {
+    // Halving averages each 2 x 2 block.
+    const std::vector<uint32_t> checker = {Rgba(0, 0, 0, 255), Rgba(200, 100, 40, 255),
+                                           Rgba(200, 100, 40, 255), Rgba(0, 0, 0, 255)};
+    EXPECT_EQ(Resample(checker, 2, {0, 0, 2, 2}, 1, 1)[0], Rgba(100, 50, 20, 255));
+
+    // Red next to transparent black: the average is half-covered red, not a darker red.
+    const std::vector<uint32_t> edge = {Rgba(255, 0, 0, 255), Rgba(0, 0, 0, 0)};
+    EXPECT_EQ(Resample(edge, 2, {0, 0, 2, 1}, 1, 1)[0], Rgba(255, 0, 0, 128));
+
+    // Only the source rectangle is read, at its place in a wider picture.
+    const std::vector<uint32_t> strip = {Rgba(9, 9, 9, 255), Rgba(0, 0, 255, 255), Rgba(9, 9, 9, 255)};
+    for (uint32_t p : Resample(strip, 3, {1, 0, 1, 1}, 5, 4)) EXPECT_EQ(p, Rgba(0, 0, 255, 255));
+}
+
+}  // namespace
+}  // namespace EngineTests
