@@ -135,11 +135,38 @@ void DrawList::Play(SDL_Renderer* renderer, size_t from, size_t to) const {
     for (size_t i = from; i < std::min(to, commands_.size()); ++i) PlayOne(renderer, commands_[i]);
 }
 
-void DrawList::PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from) const {
+void DrawList::PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from, const PixelTarget* pixels) const {
     SDL_RenderSetClipRect(renderer, &clip);
-    for (size_t i = from; i < commands_.size(); ++i)
-        if (Intersects(commands_[i].bounds, clip)) PlayOne(renderer, commands_[i]);
+    for (size_t i = from; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (!Intersects(c.bounds, clip)) continue;
+        if (!pixels || !BlendDirectly(renderer, c, *pixels, clip)) PlayOne(renderer, c);
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+bool DrawList::BlendDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels, SDL_Rect clip) {
+    if (c.blend != SDL_BLENDMODE_BLEND) return false;
+    const bool modulated = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
+    if (c.kind == Command::Kind::Fill) {
+        if (c.color.a == 255) return false;
+        SDL_RenderFlush(renderer);  // what SDL has queued lies below
+        PixelBlend::Fill(pixels, c.bounds, clip, c.color);
+        return true;
+    }
+    if (c.kind != Command::Kind::Copy || !modulated) return false;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(c.texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || w != c.bounds.w || h != c.bounds.h)
+        return false;
+    void* source = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer);
+    if (SDL_LockTexture(c.texture, nullptr, &source, &pitch) != 0) return false;
+    PixelBlend::Copy(pixels, c.bounds, clip, static_cast<const uint32_t*>(source), pitch / 4, c.color);
+    SDL_UnlockTexture(c.texture);
+    return true;
 }
 
 bool DrawList::Same(const DrawList& a, const Command& x, const DrawList& b, const Command& y) {

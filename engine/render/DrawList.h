@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/PixelBlend.h"
+
 namespace Engine {
 
 class DamageGrid;
@@ -46,8 +48,10 @@ public:
 
     /// Draws steps `from` to `to` (the end: all) into the renderer's current target.
     void Play(SDL_Renderer* renderer, size_t from = 0, size_t to = SIZE_MAX) const;
-    /// Draws the steps from `from` on that touch `clip`, clipped to it.
-    void PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from = 0) const;
+    /// Draws the steps from `from` on that touch `clip`, clipped to it. With `pixels` (the renderer's current
+    /// target, a software one), the steps SDL blends slowest are blended there directly, to the same bytes.
+    void PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from = 0,
+                    const PixelTarget* pixels = nullptr) const;
 
     /// Marks in `damage` every pixel where drawing `next` may give another colour than drawing `previous`:
     /// steps are paired in order by who made them, and a step without a partner, or unlike its partner,
@@ -56,6 +60,8 @@ public:
 
 private:
     void PlayOne(SDL_Renderer* renderer, const Command& c) const;
+    /// Blends `c` into `pixels` itself when it is a step PixelBlend draws; false when SDL should draw it.
+    static bool BlendDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels, SDL_Rect clip);
     static bool Same(const DrawList& a, const Command& x, const DrawList& b, const Command& y);
 
     std::vector<Command> commands_;

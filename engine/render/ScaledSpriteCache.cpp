@@ -171,8 +171,9 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     std::vector<uint32_t> argb(scaled.size());
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, scaled.data(), width * 4,
                       SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
-    e.piece.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    e.piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        lockable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                        width, height);
     if (!e.piece.texture) return nullptr;
     SDL_UpdateTexture(e.piece.texture, nullptr, argb.data(), width * 4);
     e.bytes = scaled.size() * 4;

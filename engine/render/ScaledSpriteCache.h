@@ -15,7 +15,9 @@ namespace Engine {
 /// colour, so transparent edges keep no dark fringe. Pieces unused for a while are freed.
 class ScaledSpriteCache {
 public:
-    explicit ScaledSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// `lockable`: pieces are streaming textures, so that a software picture can read them to blend itself.
+    explicit ScaledSpriteCache(SDL_Renderer* renderer, bool lockable = false)
+        : renderer_(renderer), lockable_(lockable) {}
     ~ScaledSpriteCache();
     ScaledSpriteCache(const ScaledSpriteCache&) = delete;
     ScaledSpriteCache& operator=(const ScaledSpriteCache&) = delete;
@@ -59,6 +61,7 @@ private:
         uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_;
+    bool lockable_;
     uint64_t frame_ = 1;
     uint64_t nextSerial_ = 1;
     size_t bytes_ = 0;

@@ -22,28 +22,72 @@ SDL_Texture* PictureTexture(SDL_Renderer* renderer, int width, int height) {
 }  // namespace
 
 ScenePicture::ScenePicture(SDL_Renderer* renderer, FontSet& fonts)
-    : sdl_(renderer), renderer_(renderer, fonts) {}
+    : sdl_(renderer),
+      fonts_(fonts),
+      canvas_(SceneRenderer::IsSoftware(renderer)),
+      drawer_(renderer),
+      renderer_(std::make_unique<SceneRenderer>(renderer, fonts)) {}
 
 ScenePicture::~ScenePicture() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (base_) SDL_DestroyTexture(base_);
+    FreeCanvas();
+}
+
+void ScenePicture::FreeCanvas() {
+    if (!surface_) return;
+    renderer_.reset();  // its textures belong to the canvas's renderer
+    SDL_DestroyRenderer(drawer_);
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    drawer_ = sdl_;
+}
+
+bool ScenePicture::MakeCanvas(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* drawer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    texture_ = drawer ? SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                                          height)
+                      : nullptr;
+    if (!texture_) {
+        if (drawer) SDL_DestroyRenderer(drawer);
+        if (surface_) SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    drawer_ = drawer;
+    renderer_ = std::make_unique<SceneRenderer>(drawer_, fonts_);
+    return true;
+}
+
+bool ScenePicture::Resize(int width, int height) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (base_) SDL_DestroyTexture(base_);
+    texture_ = base_ = nullptr;
+    baseSteps_ = 0;
+    width_ = height_ = 0;
+    whole_ = true;
+    if (canvas_) {
+        FreeCanvas();
+        if (!MakeCanvas(width, height)) canvas_ = false;  // drawn as other renderers are, then
+    }
+    if (!canvas_) {
+        if (!renderer_) renderer_ = std::make_unique<SceneRenderer>(sdl_, fonts_);
+        texture_ = PictureTexture(sdl_, width, height);
+        if (!texture_) return false;
+    }
+    width_ = width, height_ = height;
+    return true;
 }
 
 bool ScenePicture::Update(const Scene& scene, int width, int height) {
     width = width < 1 ? 1 : width, height = height < 1 ? 1 : height;
-    if (!texture_ || width != width_ || height != height_) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (base_) SDL_DestroyTexture(base_);
-        base_ = nullptr;
-        texture_ = PictureTexture(sdl_, width, height);
-        if (!texture_) return false;
-        width_ = width, height_ = height;
-        whole_ = true;
-    }
+    if ((!texture_ || width != width_ || height != height_) && !Resize(width, height)) return false;
     if (!whole_ && VisualChange::Version() == seen_) return false;
     seen_ = VisualChange::Version();
 
-    renderer_.Record(scene, width, height, next_);
+    renderer_->Record(scene, width, height, next_);
     damage_.Reset(width, height);
     size_t alike = 0;
     if (whole_)
@@ -65,29 +109,34 @@ bool ScenePicture::Update(const Scene& scene, int width, int height) {
     if (alike > baseSteps_ && alike == lastAlike_ && damage_.Share() >= kBaseShare) MakeBase(alike);
     lastAlike_ = alike;
 
-    SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl_);
-    SDL_SetRenderTarget(sdl_, texture_);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(drawer_);
+    SDL_SetRenderTarget(drawer_, canvas_ ? nullptr : texture_);
+    PixelTarget pixels;
+    if (canvas_)
+        pixels = {static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w, surface_->h};
     drawnPixels_ = 0;
     for (const SDL_Rect& r : damage_.Rectangles()) {
-        if (baseSteps_ > 0) {
-            SDL_RenderCopy(sdl_, base_, &r, &r);
-            shown_.PlayWithin(sdl_, r, baseSteps_);
-        } else {
-            shown_.PlayWithin(sdl_, r);
-        }
+        if (baseSteps_ > 0) SDL_RenderCopy(drawer_, base_, &r, &r);
+        shown_.PlayWithin(drawer_, r, baseSteps_, canvas_ ? &pixels : nullptr);
         drawnPixels_ += long(r.w) * r.h;
     }
-    SDL_SetRenderTarget(sdl_, previousTarget);
+    SDL_SetRenderTarget(drawer_, previousTarget);
+    if (canvas_) {
+        SDL_RenderFlush(drawer_);
+        for (const SDL_Rect& r : damage_.Rectangles())
+            SDL_UpdateTexture(texture_, &r, pixels.pixels + size_t(r.y) * size_t(pixels.pitch) + size_t(r.x),
+                              surface_->pitch);
+    }
     return true;
 }
 
 bool ScenePicture::MakeBase(size_t steps) {
-    if (!base_) base_ = PictureTexture(sdl_, width_, height_);
+    if (!base_) base_ = PictureTexture(drawer_, width_, height_);
     if (!base_) return false;
-    SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl_);
-    SDL_SetRenderTarget(sdl_, base_);
-    shown_.Play(sdl_, 0, steps);
-    SDL_SetRenderTarget(sdl_, previousTarget);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(drawer_);
+    SDL_SetRenderTarget(drawer_, base_);
+    shown_.Play(drawer_, 0, steps);
+    SDL_SetRenderTarget(drawer_, previousTarget);
     baseSteps_ = steps;
     return true;
 }

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/render/DamageGrid.h"
 #include "engine/render/DrawList.h"
@@ -19,6 +20,10 @@ class Scene;
 /// When frame after frame a large part changes above steps that stay the same (a window fading in over the
 /// game), those first steps are drawn once into a second texture, the base, which is then copied where the
 /// picture changes instead of drawing them again.
+///
+/// Over SDL's software renderer the picture is drawn into memory of its own (the canvas), by a software
+/// renderer of its own, so that the steps SDL blends slowest can be blended there directly (PixelBlend);
+/// the changed rectangles then go into the texture the window shows.
 class ScenePicture {
 public:
     ScenePicture(SDL_Renderer* renderer, FontSet& fonts);
@@ -32,19 +37,27 @@ public:
     /// The next Update draws everything again.
     void Invalidate() { whole_ = true; }
     SDL_Texture* Texture() const { return texture_; }
-    SceneRenderer& Renderer() { return renderer_; }
+    SceneRenderer& Renderer() { return *renderer_; }
     /// Pixels drawn by the last Update that drew (each damaged tile's area), for measurement.
     long LastDrawnPixels() const { return drawnPixels_; }
     /// How many of the frame's first drawing steps the base holds (0: none).
     size_t BaseSteps() const { return baseSteps_; }
 
 private:
+    /// Makes the picture's textures (and canvas) for a new size; false when it cannot.
+    bool Resize(int width, int height);
+    bool MakeCanvas(int width, int height);
+    void FreeCanvas();
     /// Draws the first `steps` steps of the shown frame into the base; false when it cannot be made.
     bool MakeBase(size_t steps);
 
-    SDL_Renderer* sdl_;
-    SceneRenderer renderer_;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* sdl_;  // the renderer that shows the picture
+    FontSet& fonts_;
+    bool canvas_;  // drawn into memory of its own (a software renderer), or into a target texture of sdl_
+    SDL_Surface* surface_ = nullptr;  // the canvas
+    SDL_Renderer* drawer_;            // draws the picture: the canvas's renderer, or sdl_
+    std::unique_ptr<SceneRenderer> renderer_;
+    SDL_Texture* texture_ = nullptr;  // of sdl_: the picture itself, or the canvas's copy
     int width_ = 0, height_ = 0;
     bool whole_ = true;
     uint64_t seen_ = 0;  // the VisualChange version the picture shows

@@ -38,11 +38,17 @@ float GroupAlpha(const SceneObject& object, float parentAlpha) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), sprites_(renderer), scaled_(renderer), texts_(renderer, fonts) {
+bool SceneRenderer::IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
+    : renderer_(renderer),
+      software_(IsSoftware(renderer)),
+      sprites_(renderer),
+      scaled_(renderer, software_),
+      texts_(renderer, fonts) {}
 
 void SceneRenderer::Render(const Scene& scene, int width, int height) {
     Record(scene, width, height, own_);

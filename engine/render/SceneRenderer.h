@@ -43,6 +43,8 @@ public:
     /// needed and the caches age by a frame.
     void Record(const Scene& scene, int width, int height, DrawList& out);
     const Stats& LastStats() const { return stats_; }
+    /// SDL's software renderer draws everything on the CPU.
+    static bool IsSoftware(SDL_Renderer* renderer);
     SpriteTextureCache& Sprites() { return sprites_; }
     TextCache& Texts() { return texts_; }
 

@@ -1,0 +1,116 @@
+#include "engine/render/PixelBlend.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Engine::PixelBlend {
+
+namespace {
+
+inline uint32_t Div255(uint32_t v) { return v / 255; }
+
+#if defined(__SSE2__)
+// v / 255 rounded down in each 16-bit lane, exact for 0 <= v <= 255 * 255.
+inline __m128i Div255(__m128i v) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
+}
+inline __m128i Scale(__m128i v, __m128i by) { return Div255(_mm_mullo_epi16(v, by)); }
+// Each pixel's alpha (lanes 3 and 7) in all four of its lanes.
+inline __m128i SpreadAlpha(__m128i v) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+uint32_t FillOne(uint32_t p, uint32_t keep, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    const uint32_t dr = Div255(keep * ((p >> 16) & 255)) + r, dg = Div255(keep * ((p >> 8) & 255)) + g,
+                   db = Div255(keep * (p & 255)) + b, da = Div255(keep * (p >> 24)) + a;
+    return da << 24 | dr << 16 | dg << 8 | db;
+}
+
+uint32_t CopyOne(uint32_t s, uint32_t p, SDL_Color mod) {
+    uint32_t sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
+    const uint32_t sa = Div255((s >> 24) * mod.a);
+    sr = Div255(sr * mod.r), sg = Div255(sg * mod.g), sb = Div255(sb * mod.b);
+    sr = Div255(sr * sa), sg = Div255(sg * sa), sb = Div255(sb * sa);
+    const uint32_t keep = 255 - sa;
+    const uint32_t dr = sr + Div255(keep * ((p >> 16) & 255)), dg = sg + Div255(keep * ((p >> 8) & 255)),
+                   db = sb + Div255(keep * (p & 255)), da = sa + Div255(keep * (p >> 24));
+    return da << 24 | dr << 16 | dg << 8 | db;
+}
+
+// `rect` cut to `clip` and the target; false when nothing is left.
+bool Cut(const PixelTarget& target, SDL_Rect& rect, SDL_Rect clip) {
+    const SDL_Rect whole{0, 0, target.width, target.height};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&clip, &whole, &inside)) return false;
+    return SDL_IntersectRect(&rect, &inside, &rect) == SDL_TRUE;
+}
+
+}  // namespace
+
+void Fill(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, SDL_Color color) {
+    if (!Cut(target, rect, clip)) return;
+    const uint32_t a = color.a, keep = 255 - a;
+    const uint32_t r = Div255(color.r * a), g = Div255(color.g * a), b = Div255(color.b * a);
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), keeps = _mm_set1_epi16(short(keep));
+    const __m128i colour = _mm_set_epi16(short(a), short(r), short(g), short(b), short(a), short(r), short(g),
+                                         short(b));  // two pixels' bytes in memory order
+#endif
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x);
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= rect.w; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = _mm_add_epi16(Scale(_mm_unpacklo_epi8(p, zero), keeps), colour);
+            const __m128i hi = _mm_add_epi16(Scale(_mm_unpackhi_epi8(p, zero), keeps), colour);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < rect.w; ++x) row[x] = FillOne(row[x], keep, r, g, b, a);
+    }
+}
+
+#if defined(__SSE2__)
+namespace {
+// Two pixels (their bytes as 16-bit lanes) of CopyOne at once.
+inline __m128i CopyTwo(__m128i s, __m128i d, __m128i modAlpha, __m128i tint, __m128i alphaLanes) {
+    const __m128i sa = Scale(SpreadAlpha(s), modAlpha);
+    const __m128i colour = Scale(Scale(s, tint), sa);
+    const __m128i premultiplied = _mm_or_si128(_mm_andnot_si128(alphaLanes, colour), _mm_and_si128(alphaLanes, sa));
+    return _mm_add_epi16(premultiplied, Scale(d, _mm_sub_epi16(_mm_set1_epi16(255), sa)));
+}
+}  // namespace
+#endif
+
+void Copy(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch,
+          SDL_Color mod) {
+    const int x0 = rect.x, y0 = rect.y;
+    if (!Cut(target, rect, clip)) return;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), modAlpha = _mm_set1_epi16(mod.a);
+    const __m128i tint = _mm_set_epi16(255, mod.r, mod.g, mod.b, 255, mod.r, mod.g, mod.b);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+#endif
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x);
+        const uint32_t* from = source + size_t(y - y0) * size_t(sourcePitch) + size_t(rect.x - x0);
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= rect.w; x += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo =
+                CopyTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), modAlpha, tint, alphaLanes);
+            const __m128i hi =
+                CopyTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), modAlpha, tint, alphaLanes);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < rect.w; ++x) row[x] = CopyOne(from[x], row[x], mod);
+    }
+}
+
+}  // namespace Engine::PixelBlend

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/render/PixelBlend.h"
+
+namespace EngineTests {
+namespace {
+
+using Engine::PixelTarget;
+
+// The same drawing by SDL's software renderer and by PixelBlend, on random pixels, must give the same bytes:
+// a picture may be drawn either way, and a frame drawn in parts must equal one drawn whole.
+class PixelBlendTest : public ::testing::Test {
+protected:
+    static constexpr int W = 67, H = 41;  // odd widths leave a tail after each run of four pixels
+
+    void SetUp() override {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+    }
+    void TearDown() override {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+    std::vector<uint32_t> Random(size_t n) {
+        std::vector<uint32_t> v(n);
+        for (auto& p : v) p = uint32_t(rng_());
+        return v;
+    }
+    // SDL draws over `start`; the surface's pixels come back.
+    template <typename Draw>
+    std::vector<uint32_t> BySdl(const std::vector<uint32_t>& start, SDL_Rect clip, Draw draw) {
+        for (int y = 0; y < H; ++y)
+            std::memcpy(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch, start.data() + y * W, W * 4);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        draw();
+        SDL_RenderFlush(renderer_);
+        std::vector<uint32_t> out(size_t(W) * H);
+        for (int y = 0; y < H; ++y)
+            std::memcpy(out.data() + y * W, static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch, W * 4);
+        return out;
+    }
+
+    std::mt19937 rng_{11};
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(PixelBlendTest, ATranslucentFillGivesSdlsBytes) {
+    const SDL_Rect whole{0, 0, W, H};
+    for (const auto& [rect, clip] : {std::pair{whole, whole}, {SDL_Rect{5, 3, 31, 20}, whole},
+                                     {SDL_Rect{-9, -4, 50, 90}, SDL_Rect{7, 2, 22, 30}}}) {
+        for (int round = 0; round < 20; ++round) {
+            const SDL_Color c{uint8_t(rng_()), uint8_t(rng_()), uint8_t(rng_()), uint8_t(rng_() % 255)};
+            const auto start = Random(size_t(W) * H);
+            const auto expected = BySdl(start, clip, [&] {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRect(renderer_, &rect);
+            });
+            auto mine = start;
+            Engine::PixelBlend::Fill(PixelTarget{mine.data(), W, W, H}, rect, clip, c);
+            ASSERT_EQ(mine, expected) << "colour " << int(c.r) << "," << int(c.g) << "," << int(c.b) << ","
+                                      << int(c.a) << " rect " << rect.x << "," << rect.y;
+        }
+    }
+}
+
+TEST_F(PixelBlendTest, AModulatedBlendedCopyGivesSdlsBytes) {
+    const int sw = 29, sh = 17;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+    ASSERT_NE(texture, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect whole{0, 0, W, H};
+    struct Case {
+        SDL_Rect rect, clip;
+        bool tint, fade;
+    };
+    for (const Case& k : {Case{{3, 4, sw, sh}, whole, false, true}, Case{{30, 20, sw, sh}, whole, true, false},
+                          Case{{-5, 30, sw, sh}, whole, true, true},
+                          Case{{10, 10, sw, sh}, SDL_Rect{14, 12, 9, 30}, true, true}}) {
+        for (int round = 0; round < 20; ++round) {
+            const auto pixels = Random(size_t(sw) * sh);
+            SDL_UpdateTexture(texture, nullptr, pixels.data(), sw * 4);
+            SDL_Color mod{255, 255, 255, 255};
+            if (k.tint) mod.r = uint8_t(rng_()), mod.g = uint8_t(rng_()), mod.b = uint8_t(rng_());
+            if (k.fade) mod.a = uint8_t(rng_() % 255);
+            const auto start = Random(size_t(W) * H);
+            const auto expected = BySdl(start, k.clip, [&] {
+                SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+                SDL_SetTextureAlphaMod(texture, mod.a);
+                SDL_RenderCopy(renderer_, texture, nullptr, &k.rect);
+            });
+            auto mine = start;
+            Engine::PixelBlend::Copy(PixelTarget{mine.data(), W, W, H}, k.rect, k.clip, pixels.data(), sw, mod);
+            ASSERT_EQ(mine, expected) << "mod " << int(mod.r) << "," << int(mod.g) << "," << int(mod.b) << ","
+                                      << int(mod.a) << " at " << k.rect.x << "," << k.rect.y;
+        }
+    }
+    SDL_DestroyTexture(texture);
+}
+
+}  // namespace
+}  // namespace EngineTests
