@@ -91,6 +91,20 @@ void MakeTaps(int sourceStart, int sourceLength, int outLength, Taps& out) {
 
 }  // namespace
 
+// Kept between pieces: large buffers made afresh for each piece cost more in page faults than the filtering.
+struct ScaledSpriteCache::Buffers {
+    Taps xs, ys;
+    std::vector<Premultiplied> loaded, rows, acc;
+    std::vector<uint32_t> scaled, argb;
+    size_t Bytes() const {
+        return (loaded.capacity() + rows.capacity() + acc.capacity()) * sizeof(Premultiplied) +
+               (scaled.capacity() + argb.capacity()) * sizeof(uint32_t);
+    }
+};
+
+ScaledSpriteCache::ScaledSpriteCache(SDL_Renderer* renderer, bool lockable)
+    : renderer_(renderer), lockable_(lockable), buffers_(std::make_unique<Buffers>()) {}
+
 size_t ScaledSpriteCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.sprite);
     for (int v : {k.sx, k.sy, k.sw, k.sh, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
@@ -104,9 +118,17 @@ ScaledSpriteCache::~ScaledSpriteCache() {
 
 void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h,
                                  uint32_t* out) {
-    // The buffers go with the call: kept, the largest piece ever made would hold its size in memory for good.
-    Taps xs, ys;
-    std::vector<Premultiplied> loaded, rows;
+    Buffers buffers;
+    Resample(pixels, pitch, source, w, h, out, buffers);
+}
+
+void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, uint32_t* out,
+                                 Buffers& buffers) {
+    Taps& xs = buffers.xs;
+    Taps& ys = buffers.ys;
+    std::vector<Premultiplied>& loaded = buffers.loaded;
+    std::vector<Premultiplied>& rows = buffers.rows;
+    std::vector<Premultiplied>& acc = buffers.acc;
     MakeTaps(source.x, source.w, w, xs);
     MakeTaps(source.y, source.h, h, ys);
     // Each source pixel premultiplied once, then a horizontal pass over the source rows and a vertical one.
@@ -126,7 +148,7 @@ void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
         }
     }
     // Row by row, tap by tap: each pixel still sums its taps in order, and the inner loop runs straight.
-    std::vector<Premultiplied> acc(static_cast<size_t>(w));
+    acc.resize(size_t(w));
     for (int y = 0; y < h; ++y) {
         std::fill(acc.begin(), acc.end(), Premultiplied{0, 0, 0, 0});
         for (size_t k = ys.start[size_t(y)]; k < ys.start[size_t(y) + 1]; ++k) {
@@ -159,8 +181,9 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     e.name = sprite.name;
     e.spriteWidth = sprite.width, e.spriteHeight = sprite.height;
 
-    std::vector<uint32_t> scaled(size_t(width) * size_t(height));
-    Resample(sprite.pixels.data(), sprite.width, source, width, height, scaled.data());
+    std::vector<uint32_t>& scaled = buffers_->scaled;
+    scaled.resize(size_t(width) * size_t(height));
+    Resample(sprite.pixels.data(), sprite.width, source, width, height, scaled.data(), *buffers_);
     bool opaque = std::all_of(scaled.begin(), scaled.end(), [](uint32_t p) {
         uint8_t c[4];
         std::memcpy(c, &p, 4);
@@ -168,7 +191,8 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     });
     // ARGB8888 has the colour layout of the usual window surfaces (and of the offscreen one), which lets SDL
     // blend with its fast same-layout blitter instead of decoding every pixel.
-    std::vector<uint32_t> argb(scaled.size());
+    std::vector<uint32_t>& argb = buffers_->argb;
+    argb.resize(scaled.size());
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, scaled.data(), width * 4,
                       SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
     e.piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -200,6 +224,8 @@ void ScaledSpriteCache::EndFrame(uint64_t keepFrames, size_t budgetBytes) {
             drop(entries_.find(key));
         }
     }
+    // What a window's pieces need is kept; a whole-screen piece's buffers go.
+    if (buffers_->Bytes() > (size_t(4) << 20)) *buffers_ = Buffers{};
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();)

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -16,8 +17,7 @@ namespace Engine {
 class ScaledSpriteCache {
 public:
     /// `lockable`: pieces are streaming textures, so that a software picture can read them to blend itself.
-    explicit ScaledSpriteCache(SDL_Renderer* renderer, bool lockable = false)
-        : renderer_(renderer), lockable_(lockable) {}
+    explicit ScaledSpriteCache(SDL_Renderer* renderer, bool lockable = false);
     ~ScaledSpriteCache();
     ScaledSpriteCache(const ScaledSpriteCache&) = delete;
     ScaledSpriteCache& operator=(const ScaledSpriteCache&) = delete;
@@ -43,6 +43,10 @@ public:
     static void Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, uint32_t* out);
 
 private:
+    struct Buffers;
+    static void Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, uint32_t* out,
+                         Buffers& buffers);
+
     struct Key {
         const Sprite* sprite;
         int sx, sy, sw, sh, width, height;
@@ -66,6 +70,7 @@ private:
     uint64_t nextSerial_ = 1;
     size_t bytes_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::unique_ptr<Buffers> buffers_;
 };
 
 }  // namespace Engine
