@@ -48,7 +48,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
       software_(IsSoftware(renderer)),
       sprites_(renderer),
       scaled_(renderer, software_),
-      texts_(renderer, fonts) {}
+      texts_(renderer, fonts, software_) {}
 
 void SceneRenderer::Render(const Scene& scene, int width, int height) {
     Record(scene, width, height, own_);

@@ -23,7 +23,9 @@ public:
         uint64_t serial = 0;
     };
 
-    TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+    /// `lockable`: line textures are streaming ones, which a software picture can read to blend itself.
+    TextCache(SDL_Renderer* renderer, FontSet& fonts, bool lockable = false)
+        : renderer_(renderer), fonts_(fonts), lockable_(lockable) {}
     ~TextCache() override;
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -48,8 +50,11 @@ private:
         TextLayout layout;
         uint64_t lastUsed = 0;
     };
+    SDL_Texture* LockableTexture(SDL_Surface* surface);
+
     SDL_Renderer* renderer_;
     FontSet& fonts_;
+    bool lockable_;
     uint64_t frame_ = 1;
     uint64_t nextSerial_ = 1;
     size_t bytes_ = 0;
