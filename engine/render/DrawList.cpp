@@ -154,7 +154,7 @@ bool DrawList::BlendDirectly(SDL_Renderer* renderer, const Command& c, const Pix
         PixelBlend::Fill(pixels, c.bounds, clip, c.color);
         return true;
     }
-    if (c.kind != Command::Kind::Copy || !modulated) return false;
+    if (c.kind != Command::Kind::Copy) return false;
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
     if (SDL_QueryTexture(c.texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -164,7 +164,10 @@ bool DrawList::BlendDirectly(SDL_Renderer* renderer, const Command& c, const Pix
     int pitch = 0;
     SDL_RenderFlush(renderer);
     if (SDL_LockTexture(c.texture, nullptr, &source, &pitch) != 0) return false;
-    PixelBlend::Copy(pixels, c.bounds, clip, static_cast<const uint32_t*>(source), pitch / 4, c.color);
+    if (modulated)
+        PixelBlend::Copy(pixels, c.bounds, clip, static_cast<const uint32_t*>(source), pitch / 4, c.color);
+    else
+        PixelBlend::Over(pixels, c.bounds, clip, static_cast<const uint32_t*>(source), pitch / 4);
     SDL_UnlockTexture(c.texture);
     return true;
 }

@@ -113,4 +113,59 @@ void Copy(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_
     }
 }
 
+namespace {
+
+// SDL's blend of an unmodulated pixel: shifts by 8 rather than divisions by 255, and the source whole where
+// it is opaque.
+uint32_t OverOne(uint32_t s, uint32_t p) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return p;
+    if (a == 255) return s;
+    const uint32_t keep = 255 - a;
+    uint32_t out = (((a * 255) >> 8) + (((p >> 24) * keep) >> 8)) << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= ((((s >> shift) & 255) * a >> 8) + (((p >> shift) & 255) * keep >> 8)) << shift;
+    return out;
+}
+
+#if defined(__SSE2__)
+inline __m128i OverTwo(__m128i s, __m128i d, __m128i alphaLanes) {
+    const __m128i a = SpreadAlpha(s), all = _mm_set1_epi16(255);
+    const __m128i by = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, all));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, by), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(all, a)), 8));
+}
+#endif
+
+}  // namespace
+
+void Over(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch) {
+    const int x0 = rect.x, y0 = rect.y;
+    if (!Cut(target, rect, clip)) return;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(255);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+#endif
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x);
+        const uint32_t* from = source + size_t(y - y0) * size_t(sourcePitch) + size_t(rect.x - x0);
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= rect.w; x += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i blended = _mm_packus_epi16(
+                OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alphaLanes),
+                OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alphaLanes));
+            const __m128i alpha = _mm_srli_epi32(s, 24);
+            const __m128i whole = _mm_cmpeq_epi32(alpha, opaque), none = _mm_cmpeq_epi32(alpha, zero);
+            __m128i out = _mm_or_si128(_mm_and_si128(whole, s), _mm_andnot_si128(whole, blended));
+            out = _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, out));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
+        }
+#endif
+        for (; x < rect.w; ++x) row[x] = OverOne(from[x], row[x]);
+    }
+}
+
 }  // namespace Engine::PixelBlend

@@ -12,10 +12,10 @@ struct PixelTarget {
     int width = 0, height = 0;
 };
 
-/// Blended drawing into ARGB8888 pixels for the two cases where SDL's software renderer takes its slowest
-/// path: a translucent colour fill, and a blended copy under a colour or alpha modulation (a window fading
-/// in). Each gives the bytes SDL's blitters give (integer division by 255, premultiplied source), so a
-/// picture looks the same whichever draws it; both are clipped to `clip` and to the target.
+/// Blended drawing into ARGB8888 pixels, for what SDL's software renderer blends one pixel at a time: a
+/// translucent colour fill, a blended copy under a colour or alpha modulation (a window fading in), and a
+/// plain blended copy. Each gives the bytes SDL's blitters give (their own roundings), so a picture looks
+/// the same whichever draws it; all are clipped to `clip` and to the target.
 namespace PixelBlend {
 
 /// Fills `rect` with `color` blended over what is there (alpha below 255).
@@ -25,6 +25,9 @@ void Fill(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, SDL_Color col
 /// modulated by `mod` and blended over what is there.
 void Copy(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch,
           SDL_Color mod);
+
+/// The same copy without modulation.
+void Over(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch);
 
 }  // namespace PixelBlend
 }  // namespace Engine

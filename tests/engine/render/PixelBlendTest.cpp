@@ -72,7 +72,7 @@ TEST_F(PixelBlendTest, ATranslucentFillGivesSdlsBytes) {
     }
 }
 
-TEST_F(PixelBlendTest, AModulatedBlendedCopyGivesSdlsBytes) {
+TEST_F(PixelBlendTest, ABlendedCopyWithOrWithoutModulationGivesSdlsBytes) {
     const int sw = 29, sh = 17;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
@@ -83,11 +83,16 @@ TEST_F(PixelBlendTest, AModulatedBlendedCopyGivesSdlsBytes) {
         SDL_Rect rect, clip;
         bool tint, fade;
     };
+    // Without modulation SDL takes another blitter with other roundings.
     for (const Case& k : {Case{{3, 4, sw, sh}, whole, false, true}, Case{{30, 20, sw, sh}, whole, true, false},
                           Case{{-5, 30, sw, sh}, whole, true, true},
-                          Case{{10, 10, sw, sh}, SDL_Rect{14, 12, 9, 30}, true, true}}) {
+                          Case{{10, 10, sw, sh}, SDL_Rect{14, 12, 9, 30}, true, true},
+                          Case{{2, 9, sw, sh}, whole, false, false},
+                          Case{{40, -3, sw, sh}, SDL_Rect{0, 0, 60, 12}, false, false}}) {
         for (int round = 0; round < 20; ++round) {
-            const auto pixels = Random(size_t(sw) * sh);
+            auto pixels = Random(size_t(sw) * sh);
+            for (auto& p : pixels)  // opaque and fully transparent pixels take their own ways
+                if (rng_() % 6 == 0) p = rng_() % 2 ? p | 0xff000000u : p & 0x00ffffffu;
             SDL_UpdateTexture(texture, nullptr, pixels.data(), sw * 4);
             SDL_Color mod{255, 255, 255, 255};
             if (k.tint) mod.r = uint8_t(rng_()), mod.g = uint8_t(rng_()), mod.b = uint8_t(rng_());
@@ -99,7 +104,11 @@ TEST_F(PixelBlendTest, AModulatedBlendedCopyGivesSdlsBytes) {
                 SDL_RenderCopy(renderer_, texture, nullptr, &k.rect);
             });
             auto mine = start;
-            Engine::PixelBlend::Copy(PixelTarget{mine.data(), W, W, H}, k.rect, k.clip, pixels.data(), sw, mod);
+            const PixelTarget target{mine.data(), W, W, H};
+            if (k.tint || k.fade)
+                Engine::PixelBlend::Copy(target, k.rect, k.clip, pixels.data(), sw, mod);
+            else
+                Engine::PixelBlend::Over(target, k.rect, k.clip, pixels.data(), sw);
             ASSERT_EQ(mine, expected) << "mod " << int(mod.r) << "," << int(mod.g) << "," << int(mod.b) << ","
                                       << int(mod.a) << " at " << k.rect.x << "," << k.rect.y;
         }
