@@ -8,7 +8,8 @@
 // drags chosen by the fit test) or from a script. Prints one JSON object.
 //
 //   render_frame_times [--mode Advance] [--frames 3600] [--size 540x960] [--seed 7] [--script FILE]
-//                      [--window] [--redraw changes|all] [--rss-every SECONDS]
+//                      [--window] [--redraw changes|all] [--rss-every SECONDS] [--frames-csv FILE]
+//   (--frames-csv writes each frame's update and draw times, to find the slow ones)
 //   render_frame_times --window --floor-seconds S [--size WxH]   the floor alone, paced at 60 frames a second
 //                                                                for S seconds: the share of a core it takes
 #include <sys/resource.h>
@@ -64,7 +65,8 @@ int Usage(const std::string& why) {
     std::cerr
         << "render_frame_times: " << why
         << "\nusage: render_frame_times [--mode MODE] [--frames N] [--size WxH] [--seed N] [--script FILE]"
-           "\n                          [--window] [--redraw changes|all] [--rss-every SECONDS]\n";
+           "\n                          [--window] [--redraw changes|all] [--rss-every SECONDS]"
+           " [--frames-csv FILE]\n";
     return 2;
 }
 
@@ -245,7 +247,7 @@ std::vector<double> TimeFloor(Target& target, long frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string mode = "Advance", script, redraw = "changes";
+    std::string mode = "Advance", script, redraw = "changes", framesCsv;
     long frames = 3600;
     double rssEvery = 0, floorSeconds = 0;
     bool window = false;
@@ -273,6 +275,8 @@ int main(int argc, char** argv) {
                 redraw = value;
             else if (arg == "--floor-seconds")
                 floorSeconds = std::clamp(std::stod(value), 1.0, 3600.0);
+            else if (arg == "--frames-csv")
+                framesCsv = value;
             else if (arg == "--rss-every")
                 rssEvery = std::max(1.0, std::stod(value));
             else if (arg == "--size") {
@@ -360,6 +364,12 @@ int main(int argc, char** argv) {
         if (showed) shown.push_back(Ms(t2 - t0));
         ++ran;
         if (rssFrames > 0 && ran % rssFrames == 0) residentCurve.push_back(Engine::FrameStats::ResidentMb());
+    }
+    if (!framesCsv.empty()) {
+        std::ofstream csv(framesCsv);
+        csv << "frame,updateMs,drawMs\n";
+        for (size_t i = 0; i < update.size(); ++i) csv << i << ',' << update[i] << ',' << draw[i] << '\n';
+        if (!csv) return Usage("cannot write " + framesCsv);
     }
     std::vector<double> floorAfter = TimeFloor(*target, floorFrames - floorFrames / 2);
     floor.insert(floor.end(), floorAfter.begin(), floorAfter.end());
