@@ -54,8 +54,9 @@ protected:
 
 TEST_F(PixelBlendTest, ATranslucentFillGivesSdlsBytes) {
     const SDL_Rect whole{0, 0, W, H};
-    for (const auto& [rect, clip] : {std::pair{whole, whole}, {SDL_Rect{5, 3, 31, 20}, whole},
-                                     {SDL_Rect{-9, -4, 50, 90}, SDL_Rect{7, 2, 22, 30}}}) {
+    for (const auto& [fillRect, fillClip] : {std::pair{whole, whole}, {SDL_Rect{5, 3, 31, 20}, whole},
+                                             {SDL_Rect{-9, -4, 50, 90}, SDL_Rect{7, 2, 22, 30}}}) {
+        const SDL_Rect rect = fillRect, clip = fillClip;  // clang 14 cannot capture a structured binding
         for (int round = 0; round < 20; ++round) {
             const SDL_Color c{uint8_t(rng_()), uint8_t(rng_()), uint8_t(rng_()), uint8_t(rng_() % 255)};
             const auto start = Random(size_t(W) * H);
