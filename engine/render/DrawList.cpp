@@ -135,7 +135,8 @@ void DrawList::Play(SDL_Renderer* renderer, size_t from, size_t to) const {
     for (size_t i = from; i < std::min(to, commands_.size()); ++i) PlayOne(renderer, commands_[i]);
 }
 
-void DrawList::PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from, const PixelTarget* pixels) const {
+void DrawList::PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from,
+                          const PixelTarget* pixels) const {
     SDL_RenderSetClipRect(renderer, &clip);
     for (size_t i = from; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
@@ -145,7 +146,8 @@ void DrawList::PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from, co
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-bool DrawList::BlendDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels, SDL_Rect clip) {
+bool DrawList::BlendDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels,
+                             SDL_Rect clip) {
     if (c.blend != SDL_BLENDMODE_BLEND) return false;
     const bool modulated = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
     if (c.kind == Command::Kind::Fill) {

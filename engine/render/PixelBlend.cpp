@@ -47,6 +47,67 @@ bool Cut(const PixelTarget& target, SDL_Rect& rect, SDL_Rect clip) {
     return SDL_IntersectRect(&rect, &inside, &rect) == SDL_TRUE;
 }
 
+// SDL's blend of an unmodulated pixel: shifts by 8 rather than divisions by 255, and the source whole where
+// it is opaque.
+uint32_t OverOne(uint32_t s, uint32_t p) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return p;
+    if (a == 255) return s;
+    const uint32_t keep = 255 - a;
+    uint32_t out = (((a * 255) >> 8) + (((p >> 24) * keep) >> 8)) << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= ((((s >> shift) & 255) * a >> 8) + (((p >> shift) & 255) * keep >> 8)) << shift;
+    return out;
+}
+
+#if defined(__SSE2__)
+// Two pixels (their bytes as 16-bit lanes) of CopyOne at once.
+inline __m128i CopyTwo(__m128i s, __m128i d, __m128i modAlpha, __m128i tint, __m128i alphaLanes) {
+    const __m128i sa = Scale(SpreadAlpha(s), modAlpha);
+    const __m128i colour = Scale(Scale(s, tint), sa);
+    const __m128i premultiplied =
+        _mm_or_si128(_mm_andnot_si128(alphaLanes, colour), _mm_and_si128(alphaLanes, sa));
+    return _mm_add_epi16(premultiplied, Scale(d, _mm_sub_epi16(_mm_set1_epi16(255), sa)));
+}
+
+inline __m128i OverTwo(__m128i s, __m128i d, __m128i alphaLanes) {
+    const __m128i a = SpreadAlpha(s), all = _mm_set1_epi16(255);
+    const __m128i by = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, all));
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, by), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(all, a)), 8));
+}
+
+// Four pixels through `two`, two at a time as 16-bit lanes.
+template <typename Two>
+__m128i ByTwos(__m128i s, __m128i d, Two two) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                            two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+}
+#endif
+
+// Each target pixel of `rect` (cut to `clip`) replaced by `one(source pixel, target pixel)`, and with SSE2 by
+// `four` four pixels at a time.
+template <typename One, typename Four>
+void BlendRows(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source,
+               int sourcePitch, One one, [[maybe_unused]] Four four) {
+    const int x0 = rect.x, y0 = rect.y;
+    if (!Cut(target, rect, clip)) return;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x);
+        const uint32_t* from = source + size_t(y - y0) * size_t(sourcePitch) + size_t(rect.x - x0);
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= rect.w; x += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four(s, d));
+        }
+#endif
+        for (; x < rect.w; ++x) row[x] = one(from[x], row[x]);
+    }
+}
+
 }  // namespace
 
 void Fill(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, SDL_Color color) {
@@ -73,99 +134,39 @@ void Fill(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, SDL_Color col
     }
 }
 
-#if defined(__SSE2__)
-namespace {
-// Two pixels (their bytes as 16-bit lanes) of CopyOne at once.
-inline __m128i CopyTwo(__m128i s, __m128i d, __m128i modAlpha, __m128i tint, __m128i alphaLanes) {
-    const __m128i sa = Scale(SpreadAlpha(s), modAlpha);
-    const __m128i colour = Scale(Scale(s, tint), sa);
-    const __m128i premultiplied = _mm_or_si128(_mm_andnot_si128(alphaLanes, colour), _mm_and_si128(alphaLanes, sa));
-    return _mm_add_epi16(premultiplied, Scale(d, _mm_sub_epi16(_mm_set1_epi16(255), sa)));
-}
-}  // namespace
-#endif
-
 void Copy(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch,
           SDL_Color mod) {
-    const int x0 = rect.x, y0 = rect.y;
-    if (!Cut(target, rect, clip)) return;
+    auto one = [mod](uint32_t s, uint32_t p) { return CopyOne(s, p, mod); };
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), modAlpha = _mm_set1_epi16(mod.a);
+    const __m128i modAlpha = _mm_set1_epi16(mod.a);
     const __m128i tint = _mm_set_epi16(255, mod.r, mod.g, mod.b, 255, mod.r, mod.g, mod.b);
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto four = [&](__m128i s, __m128i d) {
+        return ByTwos(s, d,
+                      [&](__m128i s2, __m128i d2) { return CopyTwo(s2, d2, modAlpha, tint, alphaLanes); });
+    };
+#else
+    auto four = nullptr;
 #endif
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x);
-        const uint32_t* from = source + size_t(y - y0) * size_t(sourcePitch) + size_t(rect.x - x0);
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= rect.w; x += 4) {
-            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i lo =
-                CopyTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), modAlpha, tint, alphaLanes);
-            const __m128i hi =
-                CopyTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), modAlpha, tint, alphaLanes);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; x < rect.w; ++x) row[x] = CopyOne(from[x], row[x], mod);
-    }
+    BlendRows(target, rect, clip, source, sourcePitch, one, four);
 }
-
-namespace {
-
-// SDL's blend of an unmodulated pixel: shifts by 8 rather than divisions by 255, and the source whole where
-// it is opaque.
-uint32_t OverOne(uint32_t s, uint32_t p) {
-    const uint32_t a = s >> 24;
-    if (a == 0) return p;
-    if (a == 255) return s;
-    const uint32_t keep = 255 - a;
-    uint32_t out = (((a * 255) >> 8) + (((p >> 24) * keep) >> 8)) << 24;
-    for (int shift = 0; shift < 24; shift += 8)
-        out |= ((((s >> shift) & 255) * a >> 8) + (((p >> shift) & 255) * keep >> 8)) << shift;
-    return out;
-}
-
-#if defined(__SSE2__)
-inline __m128i OverTwo(__m128i s, __m128i d, __m128i alphaLanes) {
-    const __m128i a = SpreadAlpha(s), all = _mm_set1_epi16(255);
-    const __m128i by = _mm_or_si128(_mm_andnot_si128(alphaLanes, a), _mm_and_si128(alphaLanes, all));
-    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, by), 8),
-                         _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(all, a)), 8));
-}
-#endif
-
-}  // namespace
 
 void Over(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch) {
-    const int x0 = rect.x, y0 = rect.y;
-    if (!Cut(target, rect, clip)) return;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(255);
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto four = [&](__m128i s, __m128i d) {
+        const __m128i blended =
+            ByTwos(s, d, [&](__m128i s2, __m128i d2) { return OverTwo(s2, d2, alphaLanes); });
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i whole = _mm_cmpeq_epi32(alpha, opaque), none = _mm_cmpeq_epi32(alpha, zero);
+        const __m128i out = _mm_or_si128(_mm_and_si128(whole, s), _mm_andnot_si128(whole, blended));
+        return _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, out));
+    };
+#else
+    auto four = nullptr;
 #endif
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x);
-        const uint32_t* from = source + size_t(y - y0) * size_t(sourcePitch) + size_t(rect.x - x0);
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= rect.w; x += 4) {
-            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i blended = _mm_packus_epi16(
-                OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), alphaLanes),
-                OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), alphaLanes));
-            const __m128i alpha = _mm_srli_epi32(s, 24);
-            const __m128i whole = _mm_cmpeq_epi32(alpha, opaque), none = _mm_cmpeq_epi32(alpha, zero);
-            __m128i out = _mm_or_si128(_mm_and_si128(whole, s), _mm_andnot_si128(whole, blended));
-            out = _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, out));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
-        }
-#endif
-        for (; x < rect.w; ++x) row[x] = OverOne(from[x], row[x]);
-    }
+    BlendRows(target, rect, clip, source, sourcePitch, OverOne, four);
 }
 
 }  // namespace Engine::PixelBlend

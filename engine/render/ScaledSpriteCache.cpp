@@ -122,8 +122,8 @@ void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
     Resample(pixels, pitch, source, w, h, out, buffers);
 }
 
-void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, uint32_t* out,
-                                 Buffers& buffers) {
+void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h,
+                                 uint32_t* out, Buffers& buffers) {
     Taps& xs = buffers.xs;
     Taps& ys = buffers.ys;
     std::vector<Premultiplied>& loaded = buffers.loaded;
@@ -135,7 +135,8 @@ void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
     loaded.resize(size_t(source.w) * size_t(source.h));
     for (int sy = 0; sy < source.h; ++sy) {
         const uint32_t* row = pixels + size_t(source.y + sy) * size_t(pitch) + size_t(source.x);
-        for (int sx = 0; sx < source.w; ++sx) loaded[size_t(sy) * size_t(source.w) + size_t(sx)] = Load(row[sx]);
+        for (int sx = 0; sx < source.w; ++sx)
+            loaded[size_t(sy) * size_t(source.w) + size_t(sx)] = Load(row[sx]);
     }
     rows.resize(size_t(source.h) * size_t(w));
     for (int sy = 0; sy < source.h; ++sy) {
@@ -195,9 +196,9 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     argb.resize(scaled.size());
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, scaled.data(), width * 4,
                       SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
-    e.piece.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        lockable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                        width, height);
+    e.piece.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                          lockable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!e.piece.texture) return nullptr;
     SDL_UpdateTexture(e.piece.texture, nullptr, argb.data(), width * 4);
     e.bytes = scaled.size() * 4;

@@ -46,9 +46,9 @@ void ScenePicture::FreeCanvas() {
 bool ScenePicture::MakeCanvas(int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* drawer = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    texture_ = drawer ? SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
-                                          height)
-                      : nullptr;
+    texture_ =
+        drawer ? SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height)
+               : nullptr;
     if (!texture_) {
         if (drawer) SDL_DestroyRenderer(drawer);
         if (surface_) SDL_FreeSurface(surface_);

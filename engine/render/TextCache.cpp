@@ -63,9 +63,9 @@ const TextLayout& TextCache::Layout(const std::string& text, int pixelSize, bool
 
 SDL_Texture* TextCache::LockableTexture(SDL_Surface* surface) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Texture* texture =
-        argb ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h)
-             : nullptr;
+    SDL_Texture* texture = argb ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                    SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h)
+                                : nullptr;
     if (texture) SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
     if (argb) SDL_FreeSurface(argb);
     return texture;
@@ -80,7 +80,8 @@ const TextCache::LineTexture* TextCache::Line(const std::string& text, int pixel
         SDL_Surface* surface =
             font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
         if (surface) {
-            line.texture = lockable_ ? LockableTexture(surface) : SDL_CreateTextureFromSurface(renderer_, surface);
+            line.texture =
+                lockable_ ? LockableTexture(surface) : SDL_CreateTextureFromSurface(renderer_, surface);
             line.width = surface->w;
             line.height = surface->h;
             line.serial = nextSerial_++;

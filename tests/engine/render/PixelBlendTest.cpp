@@ -37,13 +37,15 @@ protected:
     template <typename Draw>
     std::vector<uint32_t> BySdl(const std::vector<uint32_t>& start, SDL_Rect clip, Draw draw) {
         for (int y = 0; y < H; ++y)
-            std::memcpy(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch, start.data() + y * W, W * 4);
+            std::memcpy(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch, start.data() + y * W,
+                        W * 4);
         SDL_RenderSetClipRect(renderer_, &clip);
         draw();
         SDL_RenderFlush(renderer_);
         std::vector<uint32_t> out(size_t(W) * H);
         for (int y = 0; y < H; ++y)
-            std::memcpy(out.data() + y * W, static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch, W * 4);
+            std::memcpy(out.data() + y * W, static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch,
+                        W * 4);
         return out;
     }
 
@@ -54,7 +56,8 @@ protected:
 
 TEST_F(PixelBlendTest, ATranslucentFillGivesSdlsBytes) {
     const SDL_Rect whole{0, 0, W, H};
-    for (const auto& [fillRect, fillClip] : {std::pair{whole, whole}, {SDL_Rect{5, 3, 31, 20}, whole},
+    for (const auto& [fillRect, fillClip] : {std::pair{whole, whole},
+                                             {SDL_Rect{5, 3, 31, 20}, whole},
                                              {SDL_Rect{-9, -4, 50, 90}, SDL_Rect{7, 2, 22, 30}}}) {
         const SDL_Rect rect = fillRect, clip = fillClip;  // clang 14 cannot capture a structured binding
         for (int round = 0; round < 20; ++round) {
@@ -85,11 +88,12 @@ TEST_F(PixelBlendTest, ABlendedCopyWithOrWithoutModulationGivesSdlsBytes) {
         bool tint, fade;
     };
     // Without modulation SDL takes another blitter with other roundings.
-    for (const Case& k : {Case{{3, 4, sw, sh}, whole, false, true}, Case{{30, 20, sw, sh}, whole, true, false},
-                          Case{{-5, 30, sw, sh}, whole, true, true},
-                          Case{{10, 10, sw, sh}, SDL_Rect{14, 12, 9, 30}, true, true},
-                          Case{{2, 9, sw, sh}, whole, false, false},
-                          Case{{40, -3, sw, sh}, SDL_Rect{0, 0, 60, 12}, false, false}}) {
+    for (const Case& k :
+         {Case{{3, 4, sw, sh}, whole, false, true}, Case{{30, 20, sw, sh}, whole, true, false},
+          Case{{-5, 30, sw, sh}, whole, true, true},
+          Case{{10, 10, sw, sh}, SDL_Rect{14, 12, 9, 30}, true, true},
+          Case{{2, 9, sw, sh}, whole, false, false},
+          Case{{40, -3, sw, sh}, SDL_Rect{0, 0, 60, 12}, false, false}}) {
         for (int round = 0; round < 20; ++round) {
             auto pixels = Random(size_t(sw) * sh);
             for (auto& p : pixels)  // opaque and fully transparent pixels take their own ways

@@ -16,7 +16,8 @@ uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return p;
 }
 
-std::vector<uint32_t> Resample(const std::vector<uint32_t>& pixels, int pitch, SDL_Rect source, int w, int h) {
+std::vector<uint32_t> Resample(const std::vector<uint32_t>& pixels, int pitch, SDL_Rect source, int w,
+                               int h) {
     std::vector<uint32_t> out(size_t(w) * size_t(h), 0xdeadbeef);
     Engine::ScaledSpriteCache::Resample(pixels.data(), pitch, source, w, h, out.data());
     return out;
@@ -29,13 +30,16 @@ TEST(SpriteResampleTest, AFlatColourStaysExactlyItselfAtEverySize) {
                                            Rgba(13, 200, 7, 1),      Rgba(250, 3, 129, 127),
                                            Rgba(0, 0, 0, 254),       Rgba(77, 77, 77, 0)};
     for (uint32_t colour : colours)
-        for (auto [sw, sh, w, h] : {std::array{32, 32, 400, 510}, {48, 32, 23, 486}, {3, 5, 1, 1},
-                                    {128, 128, 27, 28}, {7, 1, 61, 3}}) {
+        for (auto [sw, sh, w, h] : {std::array{32, 32, 400, 510},
+                                    {48, 32, 23, 486},
+                                    {3, 5, 1, 1},
+                                    {128, 128, 27, 28},
+                                    {7, 1, 61, 3}}) {
             std::vector<uint32_t> source(size_t(sw) * size_t(sh), colour);
             const uint32_t expected = (colour >> 24) == 0 ? 0 : colour;
             for (uint32_t p : Resample(source, sw, {0, 0, sw, sh}, w, h))
-                ASSERT_EQ(p, expected) << std::hex << colour << std::dec << " " << sw << "x" << sh << " -> " << w
-                                       << "x" << h;
+                ASSERT_EQ(p, expected)
+                    << std::hex << colour << std::dec << " " << sw << "x" << sh << " -> " << w << "x" << h;
         }
 }
 
