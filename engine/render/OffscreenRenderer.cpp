@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, FontSet& fonts, bool retained)
+OffscreenRenderer::OffscreenRenderer(int width, int height, FontSet& fonts, bool retained,
+                                     ScenePicture::Store store)
     : width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
@@ -19,7 +20,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, FontSet& fonts, bool
         return;
     }
     if (retained)
-        picture_ = std::make_unique<ScenePicture>(renderer_, fonts);
+        picture_ = std::make_unique<ScenePicture>(renderer_, fonts, store);
     else
         scene_ = std::make_unique<SceneRenderer>(renderer_, fonts);
 }

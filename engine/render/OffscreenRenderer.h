@@ -18,7 +18,8 @@ class Scene;
 /// what did not change since its last frame.
 class OffscreenRenderer {
 public:
-    OffscreenRenderer(int width, int height, FontSet& fonts, bool retained = false);
+    OffscreenRenderer(int width, int height, FontSet& fonts, bool retained = false,
+                      ScenePicture::Store store = ScenePicture::Store::Automatic);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

@@ -21,10 +21,10 @@ SDL_Texture* PictureTexture(SDL_Renderer* renderer, int width, int height) {
 
 }  // namespace
 
-ScenePicture::ScenePicture(SDL_Renderer* renderer, FontSet& fonts)
+ScenePicture::ScenePicture(SDL_Renderer* renderer, FontSet& fonts, Store store)
     : sdl_(renderer),
       fonts_(fonts),
-      canvas_(SceneRenderer::IsSoftware(renderer)),
+      canvas_(store == Store::Automatic && SceneRenderer::IsSoftware(renderer)),
       drawer_(renderer),
       renderer_(std::make_unique<SceneRenderer>(renderer, fonts)) {}
 

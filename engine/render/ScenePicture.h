@@ -26,7 +26,10 @@ class Scene;
 /// the changed rectangles then go into the texture the window shows.
 class ScenePicture {
 public:
-    ScenePicture(SDL_Renderer* renderer, FontSet& fonts);
+    /// Where the picture is drawn: in memory of its own when `renderer` is SDL's software one (Automatic),
+    /// or always in a target texture of `renderer` (what every other renderer does; tests ask for it).
+    enum class Store { Automatic, RendererTexture };
+    ScenePicture(SDL_Renderer* renderer, FontSet& fonts, Store store = Store::Automatic);
     ~ScenePicture();
     ScenePicture(const ScenePicture&) = delete;
     ScenePicture& operator=(const ScenePicture&) = delete;

@@ -20,7 +20,10 @@ using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
 
-class ScenePictureTest : public SceneRenderTest {
+// Each test runs with the picture in memory of its own (SDL's software renderer, blending some steps itself)
+// and in a target texture of the renderer (as other renderers keep it).
+class ScenePictureTest : public SceneRenderTest,
+                         public ::testing::WithParamInterface<Engine::ScenePicture::Store> {
 protected:
     std::unique_ptr<Engine::OffscreenRenderer> retained;
     Engine::Sprite bevel = MakeSprite(16, 16, [](int x, int y) {
@@ -39,7 +42,7 @@ protected:
 
     void SetUp() override {
         SceneRenderTest::SetUp();
-        retained = std::make_unique<Engine::OffscreenRenderer>(kWidth, kHeight, fonts, true);
+        retained = std::make_unique<Engine::OffscreenRenderer>(kWidth, kHeight, fonts, true, GetParam());
         bevel.borderLeft = bevel.borderRight = bevel.borderTop = bevel.borderBottom = 4;
         bevel.pixelsPerUnit = 50;
         // A little game screen: a sliced panel, a piece on it, a radial clock, a label, a turned arm and a
@@ -92,7 +95,7 @@ protected:
     }
 };
 
-TEST_F(ScenePictureTest, KeepsWhatAFullDrawGivesThroughEveryKindOfChange) {
+TEST_P(ScenePictureTest, KeepsWhatAFullDrawGivesThroughEveryKindOfChange) {
     ASSERT_TRUE(DrawBoth());
     struct Step {
         const char* what;
@@ -154,7 +157,7 @@ TEST_F(ScenePictureTest, KeepsWhatAFullDrawGivesThroughEveryKindOfChange) {
     }
 }
 
-TEST_F(ScenePictureTest, DrawsNothingForChangesThatDoNotShow) {
+TEST_P(ScenePictureTest, DrawsNothingForChangesThatDoNotShow) {
     ASSERT_TRUE(DrawBoth());
     const std::vector<std::pair<const char*, std::function<void()>>> unseen = {
         {"nothing at all", [] {}},
@@ -178,7 +181,7 @@ TEST_F(ScenePictureTest, DrawsNothingForChangesThatDoNotShow) {
     }
 }
 
-TEST_F(ScenePictureTest, DrawsAgainOnlyAroundWhatChanged) {
+TEST_P(ScenePictureTest, DrawsAgainOnlyAroundWhatChanged) {
     ASSERT_TRUE(DrawBoth());
     const long whole = long(kWidth) * kHeight;
     EXPECT_EQ(retained->Picture()->LastDrawnPixels(), whole);
@@ -191,7 +194,7 @@ TEST_F(ScenePictureTest, DrawsAgainOnlyAroundWhatChanged) {
     EXPECT_LT(retained->Picture()->LastDrawnPixels(), whole / 4);
 }
 
-TEST_F(ScenePictureTest, AWindowFadingOverAStillGameIsDrawnOverTheGameDrawnOnce) {
+TEST_P(ScenePictureTest, AWindowFadingOverAStillGameIsDrawnOverTheGameDrawnOnce) {
     ASSERT_TRUE(DrawBoth());
     auto* dim = ImageAt("dim", {0, 0}, {1080, 1920}, {0, 0, 0, 0.1f})->GetSceneObject();
     window->SetAsLastSibling();
@@ -211,6 +214,33 @@ TEST_F(ScenePictureTest, AWindowFadingOverAStillGameIsDrawnOverTheGameDrawnOnce)
     dim->GetComponent<Image>()->SetColor({0, 0, 0, 0.5f});
     EXPECT_TRUE(DrawBoth());
 }
+
+TEST_P(ScenePictureTest, AGameThatStopsChangingUnderAFadingWindowIsKeptWhole) {
+    ASSERT_TRUE(DrawBoth());
+    auto* dim = ImageAt("dim", {0, 0}, {1080, 1920}, {0, 0, 0, 0.1f})->GetSceneObject();
+    window->SetAsLastSibling();
+    Engine::ScenePicture& picture = *retained->Picture();
+    size_t whileCounting = 0;
+    for (int frame = 1; frame <= 8; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame <= 3) label->SetText(std::to_string(1250 + frame));  // still counting as the window opens
+        dim->GetComponent<Image>()->SetColor({0, 0, 0, 0.1f * frame});
+        fade->SetAlpha(0.1f * frame);
+        EXPECT_TRUE(DrawBoth());
+        if (frame == 3) whileCounting = picture.BaseSteps();
+    }
+    EXPECT_GT(whileCounting, 0u);
+    EXPECT_GT(picture.BaseSteps(), whileCounting)
+        << "the label, still now, joins what is kept under the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ScenePictureTest,
+                         ::testing::Values(Engine::ScenePicture::Store::Automatic,
+                                           Engine::ScenePicture::Store::RendererTexture),
+                         [](const auto& info) {
+                             return info.param == Engine::ScenePicture::Store::Automatic ? "OwnMemory"
+                                                                                         : "RendererTexture";
+                         });
 
 }  // namespace
 }  // namespace EngineTests
