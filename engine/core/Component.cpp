@@ -11,6 +11,7 @@ static const std::string kNoName;
 Component::Component(const Component& o)
     : Object(o),
       affectsHitTests_(o.affectsHitTests_),
+      drawnAs_(o.drawnAs_),
       operations_(o.operations_),
       enabled_(o.enabled_),
       updates_(o.updates_) {}

@@ -15,9 +15,9 @@ class Transform;
 class Scene;
 
 /// Declares the copy operation a component needs to be copied with its template.
-#define ENGINE_COMPONENT_CLONE(Type)                                         \
+#define ENGINE_COMPONENT_CLONE(Type)                                       \
     std::unique_ptr<::Engine::Component> CloneComponent() const override { \
-        return std::make_unique<Type>(*this);                               \
+        return std::make_unique<Type>(*this);                              \
     }
 
 /// Base of every component. Lifecycle: Awake (once, when first on an active object) → OnEnable (each time it
@@ -42,6 +42,10 @@ public:
     bool IsActiveAndEnabled() const;
     /// Whether hit tests look for this kind of component (see affectsHitTests_).
     bool AffectsHitTests() const { return affectsHitTests_; }
+    /// What the scene renderer draws this component as. The drawn kinds say so themselves, so that drawing a
+    /// frame does not probe every component's type.
+    enum class Drawn : uint8_t { Nothing, Image, Text, Sprite, TextMesh, Group };
+    Drawn DrawnAs() const { return drawnAs_; }
     bool IsDestroyRequested() const { return destroyRequested_; }
 
     // Delayed calls of registered operations, by name.
@@ -81,6 +85,7 @@ protected:
     /// Set by a kind of component that hit tests look for (the UI's drawn elements): its coming and going
     /// change the scene's hierarchy version. Its flags (enabled, takes touches) are read at each test.
     bool affectsHitTests_ = false;
+    Drawn drawnAs_ = Drawn::Nothing;
 
     /// Registers a named operation for delayed calls and named requests. Member pointers keep copies correct.
     template <class C>
@@ -100,7 +105,7 @@ private:
     bool enableNotified_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
-    bool tornDown_ = false;  // OnDisable/OnDestroy done; it only waits to be freed
+    bool tornDown_ = false;        // OnDisable/OnDestroy done; it only waits to be freed
     bool queuedForStart_ = false;  // in the scene's list of components waiting for Start
     bool updates_ = false;         // its class has an Update of its own, so the update pass visits it
     uint64_t createdFrame_ = 0;

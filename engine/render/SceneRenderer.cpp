@@ -28,8 +28,9 @@ float GroupAlpha(const SceneObject& object, float parentAlpha) {
     float own = 1;
     bool ignoreParents = false;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        auto* group = dynamic_cast<const CanvasGroup*>(object.ComponentAt(i));
-        if (!group || !group->Enabled() || group->IsDestroyRequested()) continue;
+        const Component* c = object.ComponentAt(i);
+        if (c->DrawnAs() != Component::Drawn::Group || !c->Enabled() || c->IsDestroyRequested()) continue;
+        auto* group = static_cast<const CanvasGroup*>(c);
         own *= group->Alpha();
         ignoreParents = ignoreParents || group->IgnoreParentGroups();
     }
@@ -90,14 +91,23 @@ void SceneRenderer::DrawObject(const SceneObject& object, const Affine2D& parent
             const Component* c = object.ComponentAt(i);
             if (!c->Enabled() || c->IsDestroyRequested()) continue;
             source_ = c, part_ = 0;
-            if (auto* image = dynamic_cast<const Image*>(c))
-                DrawImage(*image, world, alpha);
-            else if (auto* text = dynamic_cast<const Text*>(c))
-                DrawText(*text, world, alpha);
-            else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c))
-                DrawSpriteRenderer(*sprite, world, alpha);
-            else if (auto* mesh = dynamic_cast<const TextMesh*>(c))
-                DrawTextMesh(*mesh, world, alpha);
+            switch (c->DrawnAs()) {
+                case Component::Drawn::Image:
+                    DrawImage(*static_cast<const Image*>(c), world, alpha);
+                    break;
+                case Component::Drawn::Text:
+                    DrawText(*static_cast<const Text*>(c), world, alpha);
+                    break;
+                case Component::Drawn::Sprite:
+                    DrawSpriteRenderer(*static_cast<const SpriteRenderer*>(c), world, alpha);
+                    break;
+                case Component::Drawn::TextMesh:
+                    DrawTextMesh(*static_cast<const TextMesh*>(c), world, alpha);
+                    break;
+                case Component::Drawn::Nothing:
+                case Component::Drawn::Group:
+                    break;
+            }
         }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), world, alpha);

@@ -8,6 +8,7 @@ namespace Engine {
 class CanvasGroup : public Component {
 public:
     ENGINE_COMPONENT_CLONE(CanvasGroup)
+    CanvasGroup() { drawnAs_ = Drawn::Group; }
     float Alpha() const { return alpha_; }
     void SetAlpha(float a) { VisualChange::Set(alpha_, a < 0 ? 0 : (a > 1 ? 1 : a)); }
     bool Interactable() const { return interactable_; }

@@ -10,6 +10,7 @@ namespace Engine {
 class Image : public Graphic {
 public:
     ENGINE_COMPONENT_CLONE(Image)
+    Image() { drawnAs_ = Drawn::Image; }
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

@@ -13,6 +13,7 @@ namespace Engine {
 class SpriteRenderer : public Component {
 public:
     ENGINE_COMPONENT_CLONE(SpriteRenderer)
+    SpriteRenderer() { drawnAs_ = Drawn::Sprite; }
     const Sprite* GetSprite() const { return sprite_; }
     void SetSprite(const Sprite* s) { VisualChange::Set(sprite_, s); }
     Color GetColor() const { return color_; }
@@ -33,6 +34,7 @@ private:
 class TextMesh : public Component {
 public:
     ENGINE_COMPONENT_CLONE(TextMesh)
+    TextMesh() { drawnAs_ = Drawn::TextMesh; }
     const std::string& GetText() const { return text_; }
     void SetText(const std::string& t) { VisualChange::Set(text_, t); }
     Color GetColor() const { return color_; }

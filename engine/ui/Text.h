@@ -6,14 +6,26 @@
 
 namespace Engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                        LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 /// A UI text label laid out in its rectangle (UTF-8 text, size in canvas units).
 class Text : public Graphic {
 public:
     ENGINE_COMPONENT_CLONE(Text)
-    Text() { raycastTarget_ = false; }
+    Text() {
+        raycastTarget_ = false;
+        drawnAs_ = Drawn::Text;
+    }
 
     const std::string& GetText() const { return text_; }
     void SetText(const std::string& t) { VisualChange::Set(text_, t); }
