@@ -34,6 +34,7 @@
 #include "app/StartupAssets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/FileLineSource.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/ScriptCommand.h"
 #include "engine/backend/headless/ScriptRunner.h"
@@ -295,6 +296,7 @@ int main(int argc, char** argv) {
         return PacedFloor(target, floorSeconds);
     }
 
+    Engine::ProcessMemory::KeepLargeBlocksMapped();  // as the game's window does
     const auto startAll = Clock::now();
     std::string error = App::StartupAssets::Load();
     if (!error.empty()) return Usage(error);

@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +18,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/ScenePicture.h"
 #include "engine/render/ScreenshotCommand.h"
@@ -69,13 +66,7 @@ void PublishScreen(const SdlWindow& window) {
 }  // namespace
 
 int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
-#ifdef __GLIBC__
-    // Sprite pieces and text lines are pixel buffers made and freed all game long. By default glibc raises
-    // its threshold for mapping large blocks to the largest block freed, after which such buffers come from
-    // the heap, whose holes it never gives back: resident memory crept up by tens of megabytes over a long
-    // game. A fixed threshold keeps every large buffer mapped on its own and returned when freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    ProcessMemory::KeepLargeBlocksMapped();
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");

@@ -1,0 +1,15 @@
+#include "engine/platform/ProcessMemory.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace Engine::ProcessMemory {
+
+void KeepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace Engine::ProcessMemory
