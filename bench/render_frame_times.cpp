@@ -34,13 +34,13 @@
 #include "app/StartupAssets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/headless/FileLineSource.h"
-#include "engine/platform/ProcessMemory.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/headless/ScriptCommand.h"
 #include "engine/backend/headless/ScriptRunner.h"
 #include "engine/backend/sdl/FrameStats.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/platform/Random.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/render/FontSet.h"
@@ -347,7 +347,7 @@ int main(int argc, char** argv) {
     std::vector<double> update, draw, both, shown;
     std::vector<double> residentCurve;
     double firstFrame = 0;
-    long ran = 0;
+    long ran = 0, lastTrim = 0;
     const long rssFrames =
         rssEvery > 0 ? long(std::lround(rssEvery / Engine::HeadlessBackend::FrameStep)) : 0;
     while (ran < frames) {
@@ -358,6 +358,10 @@ int main(int argc, char** argv) {
         session->Scene().RunFrame(Engine::HeadlessBackend::FrameStep);
         auto t1 = Clock::now();
         const bool showed = target->Frame(session->Scene());
+        if (!showed && ran - lastTrim >= 300) {  // as the game's window does, every 5 s on a still frame
+            Engine::ProcessMemory::ReturnFreePages();
+            lastTrim = ran;
+        }
         auto t2 = Clock::now();
         if (ran == 0) firstFrame = Ms(t2 - startAll);
         update.push_back(Ms(t1 - t0));

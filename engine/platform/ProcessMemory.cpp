@@ -12,4 +12,10 @@ void KeepLargeBlocksMapped() {
 #endif
 }
 
+void ReturnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace Engine::ProcessMemory

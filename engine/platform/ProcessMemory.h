@@ -8,4 +8,8 @@ namespace Engine::ProcessMemory {
 /// A fixed threshold keeps every large buffer mapped on its own and returned when freed. Call it once, early.
 void KeepLargeBlocksMapped();
 
+/// Gives the system back the free pages inside the heap. Pieces and text lines of all sizes come and go as
+/// the screens change, and the holes they leave stay resident otherwise. Costs about a millisecond.
+void ReturnFreePages();
+
 }  // namespace Engine::ProcessMemory

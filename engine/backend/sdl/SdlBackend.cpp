@@ -117,6 +117,7 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
     const char* statsFile = std::getenv("TILVANE_FRAME_STATS");
     bool firstFrame = true;
     bool repaint = true;  // the window lost its picture or has none yet
+    auto lastTrim = SteadyClock::now();
     int code = 0;
 
     for (;;) {
@@ -178,6 +179,11 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
                 if (firstFrame) stats.SetFirstFrame(SecondsSince(kProgramStart));
                 firstFrame = false;
             }
+        }
+        // Every few seconds, on a frame that showed nothing new, so that a busy frame never pays for it.
+        if (!presented && SecondsSince(lastTrim) > 5) {
+            ProcessMemory::ReturnFreePages();
+            lastTrim = SteadyClock::now();
         }
         const double work = SecondsSince(workStart) - present;
         stats.AddFrame(work, present);
