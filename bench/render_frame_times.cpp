@@ -358,7 +358,7 @@ int main(int argc, char** argv) {
         session->Scene().RunFrame(Engine::HeadlessBackend::FrameStep);
         auto t1 = Clock::now();
         const bool showed = target->Frame(session->Scene());
-        if (!showed && ran - lastTrim >= 300) {  // as the game's window does, every 5 s on a still frame
+        if (ran - lastTrim >= (showed ? 600 : 300)) {  // as the game's window does, in game time
             Engine::ProcessMemory::ReturnFreePages();
             lastTrim = ran;
         }

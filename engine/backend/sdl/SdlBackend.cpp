@@ -180,8 +180,8 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
                 firstFrame = false;
             }
         }
-        // Every few seconds, on a frame that showed nothing new, so that a busy frame never pays for it.
-        if (!presented && SecondsSince(lastTrim) > 5) {
+        // Every few seconds, preferably on a frame that showed nothing new, which has time to spare.
+        if (SecondsSince(lastTrim) > (presented ? 10 : 5)) {
             ProcessMemory::ReturnFreePages();
             lastTrim = SteadyClock::now();
         }
