@@ -62,12 +62,15 @@ const TextLayout& TextCache::Layout(const std::string& text, int pixelSize, bool
 }
 
 SDL_Texture* TextCache::LockableTexture(SDL_Surface* surface) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    // The font renders ARGB8888 already; a converted copy is made only for another layout.
+    const bool argbAlready = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* argb =
+        argbAlready ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_Texture* texture = argb ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                     SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h)
                                 : nullptr;
     if (texture) SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch);
-    if (argb) SDL_FreeSurface(argb);
+    if (argb && !argbAlready) SDL_FreeSurface(argb);
     return texture;
 }
 
