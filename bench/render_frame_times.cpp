@@ -171,12 +171,11 @@ public:
         Pump();
         SDL_Rect view{0, 0, width_, height_};
         if (picture_ && !picture_->Update(scene, width_, height_) && shown_) return false;
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
         if (picture_) {
-            SDL_RenderCopy(renderer_, picture_->Texture(), nullptr, &view);
+            picture_->Show(view, !shown_);  // the floor's frames drew over the window
         } else {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
             SDL_RenderSetViewport(renderer_, &view);
             whole_->Render(scene, width_, height_);
         }
@@ -186,6 +185,7 @@ public:
     }
     void Floor() override {
         Pump();
+        shown_ = false;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, floor_, nullptr, nullptr);

@@ -49,12 +49,7 @@ void OffscreenRenderer::Draw(const Scene& scene) {
         // The surface keeps the last frame: an unchanged picture needs no copy.
         changed_ = picture_->Update(scene, view.w, view.h) || !shown_;
         if (changed_ && picture_->Texture()) {
-            SDL_RenderSetViewport(renderer_, nullptr);
-            if (!shown_) {
-                SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-                SDL_RenderClear(renderer_);
-            }
-            SDL_RenderCopy(renderer_, picture_->Texture(), nullptr, &view);
+            picture_->Show(view, !shown_);
             SDL_RenderPresent(renderer_);
             shown_ = true;
         }

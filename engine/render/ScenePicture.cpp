@@ -26,7 +26,8 @@ ScenePicture::ScenePicture(SDL_Renderer* renderer, FontSet& fonts, Store store)
       fonts_(fonts),
       canvas_(store == Store::Automatic && SceneRenderer::IsSoftware(renderer)),
       drawer_(renderer),
-      renderer_(std::make_unique<SceneRenderer>(renderer, fonts)) {}
+      renderer_(std::make_unique<SceneRenderer>(renderer, fonts)),
+      keepsPixels_(SceneRenderer::IsSoftware(renderer)) {}
 
 ScenePicture::~ScenePicture() {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -68,6 +69,7 @@ bool ScenePicture::Resize(int width, int height) {
     baseSteps_ = 0;
     width_ = height_ = 0;
     whole_ = true;
+    unshown_.clear();
     if (canvas_) {
         FreeCanvas();
         if (!MakeCanvas(width, height)) canvas_ = false;  // drawn as other renderers are, then
@@ -115,7 +117,8 @@ bool ScenePicture::Update(const Scene& scene, int width, int height) {
     if (canvas_)
         pixels = {static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, surface_->w, surface_->h};
     drawnPixels_ = 0;
-    for (const SDL_Rect& r : damage_.Rectangles()) {
+    const std::vector<SDL_Rect> changed = damage_.Rectangles();
+    for (const SDL_Rect& r : changed) {
         if (baseSteps_ > 0) SDL_RenderCopy(drawer_, base_, &r, &r);
         shown_.PlayWithin(drawer_, r, baseSteps_, canvas_ ? &pixels : nullptr);
         drawnPixels_ += long(r.w) * r.h;
@@ -123,11 +126,34 @@ bool ScenePicture::Update(const Scene& scene, int width, int height) {
     SDL_SetRenderTarget(drawer_, previousTarget);
     if (canvas_) {
         SDL_RenderFlush(drawer_);
-        for (const SDL_Rect& r : damage_.Rectangles())
+        for (const SDL_Rect& r : changed)
             SDL_UpdateTexture(texture_, &r, pixels.pixels + size_t(r.y) * size_t(pixels.pitch) + size_t(r.x),
                               surface_->pitch);
     }
+    unshown_.insert(unshown_.end(), changed.begin(), changed.end());
+    if (unshown_.size() > 256) unshown_.assign(1, SDL_Rect{0, 0, width_, height_});  // never shown: bounded
     return true;
+}
+
+void ScenePicture::Show(SDL_Rect view, bool whole) {
+    if (!texture_) return;
+    SDL_RenderSetViewport(sdl_, nullptr);
+    whole = whole || !keepsPixels_ || view.w != width_ || view.h != height_;
+    if (whole) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        if (view.x > 0 || view.y > 0 || view.w < w || view.h < h) {
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_RenderClear(sdl_);
+        }
+        SDL_RenderCopy(sdl_, texture_, nullptr, &view);
+    } else {
+        for (const SDL_Rect& r : unshown_) {
+            const SDL_Rect to{view.x + r.x, view.y + r.y, r.w, r.h};
+            SDL_RenderCopy(sdl_, texture_, &r, &to);
+        }
+    }
+    unshown_.clear();
 }
 
 bool ScenePicture::MakeBase(size_t steps) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/DamageGrid.h"
 #include "engine/render/DrawList.h"
@@ -39,6 +40,13 @@ public:
     bool Update(const Scene& scene, int width, int height);
     /// The next Update draws everything again.
     void Invalidate() { whole_ = true; }
+    /// Copies the picture into `view` of the renderer's output (its current target), which `view` should
+    /// match in size. With `whole` it clears the output around the view and copies every pixel; otherwise
+    /// only what changed since the last Show, which is enough where the output keeps its pixels between
+    /// presents (SDL's software renderer, into its window surface) and no other drawing covered them.
+    void Show(SDL_Rect view, bool whole);
+    /// Whether Show may copy only what changed: the renderer draws into memory that presenting keeps.
+    bool OutputKeepsPixels() const { return keepsPixels_; }
     SDL_Texture* Texture() const { return texture_; }
     SceneRenderer& Renderer() { return *renderer_; }
     /// Pixels drawn by the last Update that drew (each damaged tile's area), for measurement.
@@ -70,6 +78,8 @@ private:
     SDL_Texture* base_ = nullptr;
     size_t baseSteps_ = 0;  // the steps the base holds; 0 when it holds none
     size_t lastAlike_ = 0;  // the steps the last frame began with alike
+    bool keepsPixels_;
+    std::vector<SDL_Rect> unshown_;  // changed since the last Show
 };
 
 }  // namespace Engine

@@ -115,6 +115,7 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
     SdlInput input(window);
     FrameStats stats;
     const char* statsFile = std::getenv("TILVANE_FRAME_STATS");
+    const bool keepStats = statsFile && *statsFile;  // every frame adds to them, so only when asked for
     bool firstFrame = true;
     bool repaint = true;  // the window lost its picture or has none yet
     auto lastTrim = SteadyClock::now();
@@ -138,7 +139,10 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
         }
         rumble.Update();
         audio.Poll();
-        if (requests.toggleOverlay) overlay.Toggle();
+        if (requests.toggleOverlay) {
+            overlay.Toggle();
+            repaint = true;
+        }
         if (requests.toggleFullscreen) window.ToggleFullscreen();
         if (requests.pause) client.CurrentScene().SendApplicationPause(*requests.pause);
         if (requests.quit) client.RequestQuit();
@@ -160,12 +164,12 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
             SDL_Rect view = window.Viewport();
             const bool changed = picture.Update(client.CurrentScene(), view.w, view.h);
             if (changed || repaint || overlay.Visible() || !picture.Texture()) {
-                SDL_RenderSetViewport(r, nullptr);
-                SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-                SDL_RenderClear(r);
                 if (picture.Texture()) {
-                    SDL_RenderCopy(r, picture.Texture(), nullptr, &view);
+                    // The overlay is drawn over the picture, so the frame after it needs the whole picture.
+                    picture.Show(view, repaint || overlay.Visible());
                 } else {  // a renderer without target textures draws every frame
+                    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+                    SDL_RenderClear(r);
                     SDL_RenderSetViewport(r, &view);
                     picture.Renderer().Render(client.CurrentScene(), view.w, view.h);
                     SDL_RenderSetViewport(r, nullptr);
@@ -186,7 +190,7 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
             lastTrim = SteadyClock::now();
         }
         const double work = SecondsSince(workStart) - present;
-        stats.AddFrame(work, present);
+        if (keepStats) stats.AddFrame(work, present);
         overlay.AddFrame(step, work + present, picture.Renderer().LastStats().drawCalls);
 
         // With vsync at about the target rate the present already keeps the pace; waiting as well would
@@ -197,7 +201,7 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
         if (!vsyncPaces || !presented) pacer.EndFrame(presented);
     }
 
-    if (statsFile && *statsFile && !stats.Write(statsFile, window.RendererName()))
+    if (keepStats && !stats.Write(statsFile, window.RendererName()))
         std::fprintf(stderr, "tilvane: cannot write the frame figures to %s\n", statsFile);
     return code;
 }

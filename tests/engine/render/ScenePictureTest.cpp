@@ -234,6 +234,35 @@ TEST_P(ScenePictureTest, AGameThatStopsChangingUnderAFadingWindowIsKeptWhole) {
         << "the label, still now, joins what is kept under the window";
 }
 
+TEST_P(ScenePictureTest, ShowsEveryChangeMadeSinceItWasLastShown) {
+    // A window surface keeps its pixels between presents, so only what changed is copied into it, however
+    // many updates came in between.
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
+    ASSERT_TRUE(renderer);
+    {
+        Engine::ScenePicture picture(renderer, fonts, GetParam());
+        ASSERT_TRUE(picture.OutputKeepsPixels());
+        const SDL_Rect view{0, 0, kWidth, kHeight};
+        scene.RunFrame(1.0 / 60);
+        ASSERT_TRUE(picture.Update(scene, kWidth, kHeight));
+        picture.Show(view, true);
+        piece->GetSceneObject()->GetRectTransform()->SetAnchoredPosition({-60, 260});
+        scene.RunFrame(1.0 / 60);
+        ASSERT_TRUE(picture.Update(scene, kWidth, kHeight));
+        label->SetText("98");
+        clock->SetFillAmount(0.1f);
+        scene.RunFrame(1.0 / 60);
+        ASSERT_TRUE(picture.Update(scene, kWidth, kHeight));
+        picture.Show(view, false);
+        SDL_RenderFlush(renderer);
+        target->Draw(scene);
+        EXPECT_TRUE(SamePixels(window, target->Surface()));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(window);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ScenePictureTest,
                          ::testing::Values(Engine::ScenePicture::Store::Automatic,
                                            Engine::ScenePicture::Store::RendererTexture),
