@@ -1,5 +1,6 @@
 #include "engine/render/FontSet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -17,7 +18,8 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
 }  // namespace
 
 FontSet::~FontSet() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    for (auto& [key, open] : open_)
+        if (open.font) TTF_CloseFont(open.font);
 }
 
 bool FontSet::Load(std::string* error, const std::string& regularPath, const std::string& boldPath) {
@@ -39,13 +41,27 @@ TTF_Font* FontSet::Get(int pixelSize, bool bold) {
     if (!Loaded()) return nullptr;
     pixelSize = pixelSize < 1 ? 1 : (pixelSize > 1000 ? 1000 : pixelSize);
     auto key = std::pair{pixelSize, bold};
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    Open& open = open_[key];
+    open.lastUsed = ++uses_;
+    if (open.font) return open.font;
     const auto& data = bold ? bold_ : regular_;
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), int(data.size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    open_[key] = font;
-    return font;
+    open.font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    if (open.font) TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
+    return open.font;
+}
+
+void FontSet::Trim(size_t keep) {
+    if (open_.size() <= keep) return;
+    std::vector<std::pair<uint64_t, std::pair<int, bool>>> byUse;
+    byUse.reserve(open_.size());
+    for (const auto& [key, open] : open_) byUse.emplace_back(open.lastUsed, key);
+    std::sort(byUse.begin(), byUse.end());
+    for (size_t i = 0; i + keep < byUse.size(); ++i) {
+        auto it = open_.find(byUse[i].second);
+        if (it->second.font) TTF_CloseFont(it->second.font);
+        open_.erase(it);
+    }
 }
 
 }  // namespace Engine

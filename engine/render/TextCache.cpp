@@ -122,6 +122,7 @@ void TextCache::EndFrame(uint64_t keepFrames, size_t budgetBytes) {
         it = frame_ - it->second.lastUsed > keepFrames ? drop(it) : std::next(it);
     for (auto it = layouts_.begin(); it != layouts_.end();)
         it = frame_ - it->second.lastUsed > keepFrames ? layouts_.erase(it) : std::next(it);
+    fonts_.Trim();
 }
 
 }  // namespace Engine
