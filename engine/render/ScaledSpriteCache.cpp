@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/CacheAge.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -179,6 +181,7 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     e.piece = {};
     e.bytes = 0;
     e.version = sprite.version;
+    e.madeAt = frame_;
     e.name = sprite.name;
     e.spriteWidth = sprite.width, e.spriteHeight = sprite.height;
 
@@ -230,7 +233,8 @@ void ScaledSpriteCache::EndFrame(uint64_t keepFrames, size_t budgetBytes) {
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();)
-        it = frame_ - it->second.lastUsed > keepFrames ? drop(it) : std::next(it);
+        it = CacheAge::Stale(frame_, it->second.lastUsed, it->second.madeAt, keepFrames) ? drop(it)
+                                                                                         : std::next(it);
 }
 
 }  // namespace Engine

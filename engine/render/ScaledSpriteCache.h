@@ -63,6 +63,7 @@ private:
         std::string name;
         int spriteWidth = 0, spriteHeight = 0;
         uint64_t lastUsed = 0;
+        uint64_t madeAt = 0;
     };
     SDL_Renderer* renderer_;
     bool lockable_;

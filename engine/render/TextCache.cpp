@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/CacheAge.h"
+
 namespace Engine {
 
 namespace {
@@ -79,6 +81,7 @@ const TextCache::LineTexture* TextCache::Line(const std::string& text, int pixel
     LineTexture& line = it->second;
     line.lastUsed = frame_;
     if (inserted) {
+        line.madeAt = frame_;
         TTF_Font* font = fonts_.Get(pixelSize, bold);
         SDL_Surface* surface =
             font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
@@ -119,7 +122,8 @@ void TextCache::EndFrame(uint64_t keepFrames, size_t budgetBytes) {
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = lines_.begin(); it != lines_.end();)
-        it = frame_ - it->second.lastUsed > keepFrames ? drop(it) : std::next(it);
+        it = CacheAge::Stale(frame_, it->second.lastUsed, it->second.madeAt, keepFrames) ? drop(it)
+                                                                                         : std::next(it);
     for (auto it = layouts_.begin(); it != layouts_.end();)
         it = frame_ - it->second.lastUsed > keepFrames ? layouts_.erase(it) : std::next(it);
     fonts_.Trim();

@@ -18,7 +18,7 @@ public:
     struct LineTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        uint64_t lastUsed = 0;
+        uint64_t lastUsed = 0, madeAt = 0;
         /// A new number for every texture made, to tell pictures apart where an address is reused.
         uint64_t serial = 0;
     };
