@@ -95,6 +95,7 @@ Mix_Chunk* SdlAudioOutput::ChunkFor(const AudioClip& clip) {
         cvt.buf = slot->bytes.data();
         if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
         slot->bytes.resize(size_t(cvt.len_cvt));
+        slot->bytes.shrink_to_fit();  // the conversion needed twice the room it leaves filled
     } else {
         slot->bytes.resize(inBytes);
     }
@@ -157,7 +158,8 @@ void SdlAudioOutput::HaltLoop(int sourceId) {
 
 void SdlAudioOutput::SetLoopVolume(int sourceId, float volume) {
     if (next_) next_->SetLoopVolume(sourceId, volume);
-    if (auto pending = pendingLoops_.find(sourceId); pending != pendingLoops_.end()) pending->second.volume = volume;
+    if (auto pending = pendingLoops_.find(sourceId); pending != pendingLoops_.end())
+        pending->second.volume = volume;
     auto it = loopChannels_.find(sourceId);
     if (it != loopChannels_.end() && open_) Mix_Volume(it->second, MixerVolume(volume));
 }
