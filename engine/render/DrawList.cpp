@@ -141,22 +141,30 @@ void DrawList::PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from,
     for (size_t i = from; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (!Intersects(c.bounds, clip)) continue;
-        if (!pixels || !BlendDirectly(renderer, c, *pixels, clip)) PlayOne(renderer, c);
+        if (!pixels || !DrawDirectly(renderer, c, *pixels, clip)) PlayOne(renderer, c);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-bool DrawList::BlendDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels,
-                             SDL_Rect clip) {
-    if (c.blend != SDL_BLENDMODE_BLEND) return false;
+bool DrawList::DrawDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels,
+                            SDL_Rect clip) {
     const bool modulated = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
     if (c.kind == Command::Kind::Fill) {
-        if (c.color.a == 255) return false;
-        SDL_RenderFlush(renderer);  // what SDL has queued lies below
+        if (c.blend == SDL_BLENDMODE_NONE) {
+            SDL_RenderFlush(renderer);  // what SDL has queued lies below
+            PixelBlend::Set(
+                pixels, c.bounds, clip,
+                uint32_t(c.color.a) << 24 | uint32_t(c.color.r) << 16 | uint32_t(c.color.g) << 8 | c.color.b);
+            return true;
+        }
+        if (c.blend != SDL_BLENDMODE_BLEND || c.color.a == 255) return false;
+        SDL_RenderFlush(renderer);
         PixelBlend::Fill(pixels, c.bounds, clip, c.color);
         return true;
     }
     if (c.kind != Command::Kind::Copy) return false;
+    // An unblended copy under a tint is left to SDL.
+    if (c.blend == SDL_BLENDMODE_NONE ? modulated : c.blend != SDL_BLENDMODE_BLEND) return false;
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
     if (SDL_QueryTexture(c.texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -166,10 +174,13 @@ bool DrawList::BlendDirectly(SDL_Renderer* renderer, const Command& c, const Pix
     int pitch = 0;
     SDL_RenderFlush(renderer);
     if (SDL_LockTexture(c.texture, nullptr, &source, &pitch) != 0) return false;
-    if (modulated)
-        PixelBlend::Copy(pixels, c.bounds, clip, static_cast<const uint32_t*>(source), pitch / 4, c.color);
+    const auto* from = static_cast<const uint32_t*>(source);
+    if (c.blend == SDL_BLENDMODE_NONE)
+        PixelBlend::Put(pixels, c.bounds, clip, from, pitch / 4);
+    else if (modulated)
+        PixelBlend::Copy(pixels, c.bounds, clip, from, pitch / 4, c.color);
     else
-        PixelBlend::Over(pixels, c.bounds, clip, static_cast<const uint32_t*>(source), pitch / 4);
+        PixelBlend::Over(pixels, c.bounds, clip, from, pitch / 4);
     SDL_UnlockTexture(c.texture);
     return true;
 }

@@ -1,5 +1,8 @@
 #include "engine/render/PixelBlend.h"
 
+#include <algorithm>
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -167,6 +170,22 @@ void Over(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_
     auto four = nullptr;
 #endif
     BlendRows(target, rect, clip, source, sourcePitch, OverOne, four);
+}
+
+void Set(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, uint32_t argb) {
+    if (!Cut(target, rect, clip)) return;
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x);
+        std::fill(row, row + rect.w, argb);
+    }
+}
+
+void Put(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch) {
+    const int x0 = rect.x, y0 = rect.y;
+    if (!Cut(target, rect, clip)) return;
+    for (int y = rect.y; y < rect.y + rect.h; ++y)
+        std::memcpy(target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x),
+                    source + size_t(y - y0) * size_t(sourcePitch) + size_t(rect.x - x0), size_t(rect.w) * 4);
 }
 
 }  // namespace Engine::PixelBlend

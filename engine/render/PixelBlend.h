@@ -29,5 +29,12 @@ void Copy(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_
 /// The same copy without modulation.
 void Over(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch);
 
+/// Sets every pixel of `rect` to `argb`, as an unblended fill does. Unlike SDL's own fills and copies
+/// these two leave what they write in the cache, where the blending over it finds it.
+void Set(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, uint32_t argb);
+
+/// Copies `source` into `rect` unblended.
+void Put(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch);
+
 }  // namespace PixelBlend
 }  // namespace Engine

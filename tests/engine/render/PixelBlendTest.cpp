@@ -121,5 +121,37 @@ TEST_F(PixelBlendTest, ABlendedCopyWithOrWithoutModulationGivesSdlsBytes) {
     SDL_DestroyTexture(texture);
 }
 
+TEST_F(PixelBlendTest, AnUnblendedFillOrCopyGivesSdlsBytes) {
+    const int sw = 29, sh = 17;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+    ASSERT_NE(texture, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect whole{0, 0, W, H};
+    for (const auto& [drawRect, drawClip] : {std::pair{SDL_Rect{3, 4, sw, sh}, whole},
+                                             {SDL_Rect{-5, 30, sw, sh}, whole},
+                                             {SDL_Rect{50, -6, sw, sh}, SDL_Rect{20, 0, 40, 9}}}) {
+        const SDL_Rect rect = drawRect, clip = drawClip;
+        const auto pixels = Random(size_t(sw) * sh);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), sw * 4);
+        const SDL_Color c{uint8_t(rng_()), uint8_t(rng_()), uint8_t(rng_()), uint8_t(rng_())};
+        const auto start = Random(size_t(W) * H);
+        const auto expected = BySdl(start, clip, [&] {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &rect);
+            const SDL_Rect below{rect.x + 7, rect.y + 5, sw, sh};
+            SDL_RenderCopy(renderer_, texture, nullptr, &below);
+        });
+        auto mine = start;
+        const PixelTarget target{mine.data(), W, W, H};
+        const uint32_t argb = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        Engine::PixelBlend::Set(target, rect, clip, argb);
+        Engine::PixelBlend::Put(target, SDL_Rect{rect.x + 7, rect.y + 5, sw, sh}, clip, pixels.data(), sw);
+        ASSERT_EQ(mine, expected) << "at " << rect.x << "," << rect.y;
+    }
+    SDL_DestroyTexture(texture);
+}
+
 }  // namespace
 }  // namespace EngineTests
