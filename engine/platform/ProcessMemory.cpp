@@ -1,5 +1,7 @@
 #include "engine/platform/ProcessMemory.h"
 
+#include <cstdlib>  // tells which C library this is
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
