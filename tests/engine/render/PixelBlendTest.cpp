@@ -49,6 +49,15 @@ protected:
         return out;
     }
 
+    // A source the size sw × sh that PixelBlend reads as the picture does: a streaming ARGB8888 texture.
+    static constexpr int sw = 29, sh = 17;
+    SDL_Texture* SourceTexture(SDL_BlendMode blend) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+        if (texture) SDL_SetTextureBlendMode(texture, blend);
+        return texture;
+    }
+
     std::mt19937 rng_{11};
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -77,11 +86,8 @@ TEST_F(PixelBlendTest, ATranslucentFillGivesSdlsBytes) {
 }
 
 TEST_F(PixelBlendTest, ABlendedCopyWithOrWithoutModulationGivesSdlsBytes) {
-    const int sw = 29, sh = 17;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+    SDL_Texture* texture = SourceTexture(SDL_BLENDMODE_BLEND);
     ASSERT_NE(texture, nullptr);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Rect whole{0, 0, W, H};
     struct Case {
         SDL_Rect rect, clip;
@@ -122,11 +128,8 @@ TEST_F(PixelBlendTest, ABlendedCopyWithOrWithoutModulationGivesSdlsBytes) {
 }
 
 TEST_F(PixelBlendTest, AnUnblendedFillOrCopyGivesSdlsBytes) {
-    const int sw = 29, sh = 17;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+    SDL_Texture* texture = SourceTexture(SDL_BLENDMODE_NONE);
     ASSERT_NE(texture, nullptr);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     const SDL_Rect whole{0, 0, W, H};
     for (const auto& [drawRect, drawClip] : {std::pair{SDL_Rect{3, 4, sw, sh}, whole},
                                              {SDL_Rect{-5, 30, sw, sh}, whole},
