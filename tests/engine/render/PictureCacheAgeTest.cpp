@@ -35,10 +35,16 @@ TEST_F(PictureCacheAgeTest, PiecesOfASingleFrameGoSoonAndPiecesInUseStay) {
     Engine::ScaledSpriteCache cache(renderer);
     const SDL_Rect whole{0, 0, 16, 16};
     for (int frame = 0; frame < 300; ++frame) {
-        if (frame < 5) ASSERT_TRUE(cache.Get(sprite, whole, 40 + frame, 40 + frame));  // growing in
-        if (frame < 90) ASSERT_TRUE(cache.Get(sprite, whole, 45, 45));                 // then shown a while
+        if (frame < 5) {  // growing in
+            ASSERT_TRUE(cache.Get(sprite, whole, 40 + frame, 40 + frame));
+        }
+        if (frame < 90) {  // then shown a while
+            ASSERT_TRUE(cache.Get(sprite, whole, 45, 45));
+        }
         cache.EndFrame();
-        if (frame == 80) EXPECT_EQ(cache.Count(), 1u) << "the animation's steps are gone";
+        if (frame == 80) {
+            EXPECT_EQ(cache.Count(), 1u) << "the animation's steps are gone";
+        }
     }
     EXPECT_EQ(cache.Count(), 1u) << "the piece shown until frame 90 is kept for some seconds";
     for (int frame = 300; frame < 400; ++frame) cache.EndFrame();
