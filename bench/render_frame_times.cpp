@@ -347,7 +347,8 @@ int main(int argc, char** argv) {
     std::vector<double> update, draw, both, shown;
     std::vector<double> residentCurve;
     double firstFrame = 0;
-    long ran = 0, lastTrim = 0;
+    long ran = 0;
+    Engine::ProcessMemory::FreePageSchedule freePages(0);  // as the game's window keeps it, in game time
     const long rssFrames =
         rssEvery > 0 ? long(std::lround(rssEvery / Engine::HeadlessBackend::FrameStep)) : 0;
     while (ran < frames) {
@@ -358,10 +359,7 @@ int main(int argc, char** argv) {
         session->Scene().RunFrame(Engine::HeadlessBackend::FrameStep);
         auto t1 = Clock::now();
         const bool showed = target->Frame(session->Scene());
-        if (ran - lastTrim >= (showed ? 600 : 300)) {  // as the game's window does, in game time
-            Engine::ProcessMemory::ReturnFreePages();
-            lastTrim = ran;
-        }
+        freePages.AfterFrame(double(ran) * Engine::HeadlessBackend::FrameStep, showed);
         auto t2 = Clock::now();
         if (ran == 0) firstFrame = Ms(t2 - startAll);
         update.push_back(Ms(t1 - t0));

@@ -20,4 +20,10 @@ void ReturnFreePages() {
 #endif
 }
 
+void FreePageSchedule::AfterFrame(double now, bool showedSomething) {
+    if (now - last_ <= (showedSomething ? 10 : 5)) return;
+    ReturnFreePages();
+    last_ = now;
+}
+
 }  // namespace Engine::ProcessMemory

@@ -118,7 +118,7 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
     const bool keepStats = statsFile && *statsFile;  // every frame adds to them, so only when asked for
     bool firstFrame = true;
     bool repaint = true;  // the window lost its picture or has none yet
-    auto lastTrim = SteadyClock::now();
+    ProcessMemory::FreePageSchedule freePages(SecondsSince(kProgramStart));
     int code = 0;
 
     for (;;) {
@@ -184,11 +184,7 @@ int SdlBackend::Run(LoopClient& client, const WindowOptions& options) {
                 firstFrame = false;
             }
         }
-        // Every few seconds, preferably on a frame that showed nothing new, which has time to spare.
-        if (SecondsSince(lastTrim) > (presented ? 10 : 5)) {
-            ProcessMemory::ReturnFreePages();
-            lastTrim = SteadyClock::now();
-        }
+        freePages.AfterFrame(SecondsSince(kProgramStart), presented);
         const double work = SecondsSince(workStart) - present;
         if (keepStats) stats.AddFrame(work, present);
         overlay.AddFrame(step, work + present, picture.Renderer().LastStats().drawCalls);
