@@ -97,10 +97,10 @@ void MakeTaps(int sourceStart, int sourceLength, int outLength, Taps& out) {
 struct ScaledSpriteCache::Buffers {
     Taps xs, ys;
     std::vector<Premultiplied> loaded, rows, acc;
-    std::vector<uint32_t> scaled, argb;
+    std::vector<uint32_t> argb;
     size_t Bytes() const {
         return (loaded.capacity() + rows.capacity() + acc.capacity()) * sizeof(Premultiplied) +
-               (scaled.capacity() + argb.capacity()) * sizeof(uint32_t);
+               argb.capacity() * sizeof(uint32_t);
     }
 };
 
@@ -121,11 +121,11 @@ ScaledSpriteCache::~ScaledSpriteCache() {
 void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h,
                                  uint32_t* out) {
     Buffers buffers;
-    Resample(pixels, pitch, source, w, h, out, buffers);
+    Resample(pixels, pitch, source, w, h, {out, w, false}, buffers);
 }
 
-void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h,
-                                 uint32_t* out, Buffers& buffers) {
+bool ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, Output out,
+                                 Buffers& buffers) {
     Taps& xs = buffers.xs;
     Taps& ys = buffers.ys;
     std::vector<Premultiplied>& loaded = buffers.loaded;
@@ -152,6 +152,7 @@ void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
     }
     // Row by row, tap by tap: each pixel still sums its taps in order, and the inner loop runs straight.
     acc.resize(size_t(w));
+    uint32_t alphas = 0xffffffffu;
     for (int y = 0; y < h; ++y) {
         std::fill(acc.begin(), acc.end(), Premultiplied{0, 0, 0, 0});
         for (size_t k = ys.start[size_t(y)]; k < ys.start[size_t(y) + 1]; ++k) {
@@ -159,8 +160,18 @@ void ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
             const float weight = ys.taps[k].weight;
             for (int x = 0; x < w; ++x) acc[size_t(x)] += row[x] * weight;
         }
-        for (int x = 0; x < w; ++x) out[size_t(y) * size_t(w) + size_t(x)] = Store(acc[size_t(x)]);
+        uint32_t* line = out.pixels + size_t(y) * size_t(out.pitch);
+        if (out.argb)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = Store(acc[size_t(x)]);
+                // RGBA bytes to ARGB8888: red and blue trade places.
+                line[x] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
+                alphas &= p;
+            }
+        else
+            for (int x = 0; x < w; ++x) alphas &= line[x] = Store(acc[size_t(x)]);
     }
+    return alphas >> 24 == 0xffu;
 }
 
 const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL_Rect source, int width,
@@ -185,26 +196,29 @@ const ScaledSpriteCache::Piece* ScaledSpriteCache::Get(const Sprite& sprite, SDL
     e.name = sprite.name;
     e.spriteWidth = sprite.width, e.spriteHeight = sprite.height;
 
-    std::vector<uint32_t>& scaled = buffers_->scaled;
-    scaled.resize(size_t(width) * size_t(height));
-    Resample(sprite.pixels.data(), sprite.width, source, width, height, scaled.data(), *buffers_);
-    bool opaque = std::all_of(scaled.begin(), scaled.end(), [](uint32_t p) {
-        uint8_t c[4];
-        std::memcpy(c, &p, 4);
-        return c[3] == 255;
-    });
+    buffersUsedAt_ = frame_;
     // ARGB8888 has the colour layout of the usual window surfaces (and of the offscreen one), which lets SDL
     // blend with its fast same-layout blitter instead of decoding every pixel.
-    std::vector<uint32_t>& argb = buffers_->argb;
-    argb.resize(scaled.size());
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, scaled.data(), width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
     e.piece.texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                           lockable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!e.piece.texture) return nullptr;
-    SDL_UpdateTexture(e.piece.texture, nullptr, argb.data(), width * 4);
-    e.bytes = scaled.size() * 4;
+    bool opaque = false;
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    if (lockable_ && SDL_LockTexture(e.piece.texture, nullptr, &locked, &lockedPitch) == 0) {
+        // Written where the texture keeps its pixels, with no copy on the way.
+        opaque = Resample(sprite.pixels.data(), sprite.width, source, width, height,
+                          {static_cast<uint32_t*>(locked), lockedPitch / 4, true}, *buffers_);
+        SDL_UnlockTexture(e.piece.texture);
+    } else {
+        std::vector<uint32_t>& argb = buffers_->argb;
+        argb.resize(size_t(width) * size_t(height));
+        opaque = Resample(sprite.pixels.data(), sprite.width, source, width, height,
+                          {argb.data(), width, true}, *buffers_);
+        SDL_UpdateTexture(e.piece.texture, nullptr, argb.data(), width * 4);
+    }
+    e.bytes = size_t(width) * size_t(height) * 4;
     bytes_ += e.bytes;
     SDL_SetTextureBlendMode(e.piece.texture, SDL_BLENDMODE_BLEND);
     e.piece.opaque = opaque;
@@ -228,8 +242,10 @@ void ScaledSpriteCache::EndFrame(uint64_t keepFrames, size_t budgetBytes) {
             drop(entries_.find(key));
         }
     }
-    // What a window's pieces need is kept; a whole-screen piece's buffers go.
-    if (buffers_->Bytes() > (size_t(4) << 20)) *buffers_ = Buffers{};
+    // What a window's pieces need is kept; a whole-screen piece's buffers go once a burst of resampling
+    // (a window growing in makes new sizes every frame) is over.
+    if (frame_ - buffersUsedAt_ >= kKeepBuffersFrames && buffers_->Bytes() > (size_t(4) << 20))
+        *buffers_ = Buffers{};
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();)

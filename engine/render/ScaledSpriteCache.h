@@ -44,7 +44,14 @@ public:
 
 private:
     struct Buffers;
-    static void Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, uint32_t* out,
+    /// Where resampled pixels go: `pitch` pixels a row, as ARGB8888 or as straight RGBA8.
+    struct Output {
+        uint32_t* pixels;
+        int pitch;
+        bool argb;
+    };
+    /// True when every pixel came out opaque.
+    static bool Resample(const uint32_t* pixels, int pitch, SDL_Rect source, int w, int h, Output out,
                          Buffers& buffers);
 
     struct Key {
@@ -68,6 +75,8 @@ private:
     SDL_Renderer* renderer_;
     bool lockable_;
     uint64_t frame_ = 1;
+    uint64_t buffersUsedAt_ = 0;
+    static constexpr uint64_t kKeepBuffersFrames = 30;
     uint64_t nextSerial_ = 1;
     size_t bytes_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;

@@ -58,5 +58,49 @@ TEST(SpriteResampleTest, ShrinkingAveragesAndTransparentNeighboursLeaveNoDarkFri
     for (uint32_t p : Resample(strip, 3, {1, 0, 1, 1}, 5, 4)) EXPECT_EQ(p, Rgba(0, 0, 255, 255));
 }
 
+// A piece's texture holds the resampled pixels in its own layout, whether the cache writes them into a
+// streaming texture or uploads them, and it is marked opaque only when no pixel lets the background through.
+TEST(SpriteResampleTest, APieceHoldsTheResampledPixelsAndKnowsWhetherItIsOpaque) {
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+    ASSERT_TRUE(renderer);
+    for (bool translucent : {false, true}) {
+        Engine::Sprite sprite;
+        sprite.name = "piece";
+        sprite.width = 24, sprite.height = 20;
+        for (int y = 0; y < sprite.height; ++y)
+            for (int x = 0; x < sprite.width; ++x)
+                sprite.pixels.push_back(Rgba(uint8_t(x * 10), uint8_t(y * 12), uint8_t(200 - x * 3),
+                                             translucent && x > 20 ? uint8_t(90) : uint8_t(255)));
+        for (bool lockable : {false, true}) {
+            Engine::ScaledSpriteCache cache(renderer, lockable);
+            for (auto [w, h] : {std::array{61, 47}, {9, 13}}) {
+                SCOPED_TRACE(testing::Message() << "translucent " << translucent << ", lockable " << lockable
+                                                << ", " << w << " x " << h);
+                const SDL_Rect whole{0, 0, sprite.width, sprite.height};
+                const Engine::ScaledSpriteCache::Piece* piece = cache.Get(sprite, whole, w, h);
+                ASSERT_TRUE(piece && piece->texture);
+                EXPECT_EQ(piece->opaque, !translucent);
+                std::vector<uint32_t> expected(size_t(w) * size_t(h));
+                const std::vector<uint32_t> rgba = Resample(sprite.pixels, sprite.width, whole, w, h);
+                SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, SDL_PIXELFORMAT_ARGB8888,
+                                  expected.data(), w * 4);
+                // Copied unblended onto the canvas, the texture's bytes land there as they are.
+                SDL_SetTextureBlendMode(piece->texture, SDL_BLENDMODE_NONE);
+                const SDL_Rect to{0, 0, w, h};
+                SDL_RenderCopy(renderer, piece->texture, nullptr, &to);
+                SDL_RenderFlush(renderer);
+                for (int y = 0; y < h; ++y)
+                    ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(canvas->pixels) + y * canvas->pitch,
+                                          expected.data() + size_t(y) * size_t(w), size_t(w) * 4),
+                              0)
+                        << "row " << y;
+            }
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(canvas);
+}
+
 }  // namespace
 }  // namespace EngineTests
