@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TILVANE_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace Engine::PixelBlend {
 
@@ -89,17 +93,111 @@ __m128i ByTwos(__m128i s, __m128i d, Two two) {
 }
 #endif
 
+#if defined(TILVANE_AVX2)
+// The same steps on eight pixels at once, for processors that have AVX2; the 128-bit lanes work as the
+// SSE2 code's registers do, so the bytes are the same.
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+TILVANE_AVX2 inline __m256i Div255(__m256i v) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(1)), _mm256_srli_epi16(v, 8)), 8);
+}
+TILVANE_AVX2 inline __m256i Scale(__m256i v, __m256i by) { return Div255(_mm256_mullo_epi16(v, by)); }
+TILVANE_AVX2 inline __m256i SpreadAlpha(__m256i v) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)),
+                                  _MM_SHUFFLE(3, 3, 3, 3));
+}
+TILVANE_AVX2 inline __m256i Load8(const uint32_t* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+TILVANE_AVX2 inline void Store8(uint32_t* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+TILVANE_AVX2 inline __m256i AlphaLanes8() {
+    return _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+}
+
+TILVANE_AVX2 inline __m256i CopyTwos(__m256i s, __m256i d, __m256i modAlpha, __m256i tint) {
+    const __m256i sa = Scale(SpreadAlpha(s), modAlpha);
+    const __m256i colour = Scale(Scale(s, tint), sa);
+    const __m256i premultiplied =
+        _mm256_or_si256(_mm256_andnot_si256(AlphaLanes8(), colour), _mm256_and_si256(AlphaLanes8(), sa));
+    return _mm256_add_epi16(premultiplied, Scale(d, _mm256_sub_epi16(_mm256_set1_epi16(255), sa)));
+}
+TILVANE_AVX2 inline __m256i OverTwos(__m256i s, __m256i d) {
+    const __m256i a = SpreadAlpha(s), all = _mm256_set1_epi16(255);
+    const __m256i by =
+        _mm256_or_si256(_mm256_andnot_si256(AlphaLanes8(), a), _mm256_and_si256(AlphaLanes8(), all));
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, by), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(all, a)), 8));
+}
+
+// Each returns how many leading pixels of the row it did: a multiple of eight.
+TILVANE_AVX2 int CopyEights(uint32_t* row, const uint32_t* from, int w, SDL_Color mod) {
+    const __m256i zero = _mm256_setzero_si256(), modAlpha = _mm256_set1_epi16(mod.a);
+    const __m256i tint = _mm256_set_epi16(255, mod.r, mod.g, mod.b, 255, mod.r, mod.g, mod.b, 255, mod.r,
+                                          mod.g, mod.b, 255, mod.r, mod.g, mod.b);
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i s = Load8(from + x), d = Load8(row + x);
+        Store8(row + x,
+               _mm256_packus_epi16(
+                   CopyTwos(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), modAlpha, tint),
+                   CopyTwos(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), modAlpha, tint)));
+    }
+    return x;
+}
+TILVANE_AVX2 int OverEights(uint32_t* row, const uint32_t* from, int w) {
+    const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi32(255);
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i s = Load8(from + x), d = Load8(row + x);
+        const __m256i blended =
+            _mm256_packus_epi16(OverTwos(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                OverTwos(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+        const __m256i alpha = _mm256_srli_epi32(s, 24);
+        const __m256i whole = _mm256_cmpeq_epi32(alpha, opaque), none = _mm256_cmpeq_epi32(alpha, zero);
+        const __m256i out = _mm256_or_si256(_mm256_and_si256(whole, s), _mm256_andnot_si256(whole, blended));
+        Store8(row + x, _mm256_or_si256(_mm256_and_si256(none, d), _mm256_andnot_si256(none, out)));
+    }
+    return x;
+}
+TILVANE_AVX2 int FillEights(uint32_t* row, int w, uint32_t keep, uint32_t r, uint32_t g, uint32_t b,
+                            uint32_t a) {
+    const __m256i zero = _mm256_setzero_si256(), keeps = _mm256_set1_epi16(short(keep));
+    const __m256i colour =
+        _mm256_set_epi16(short(a), short(r), short(g), short(b), short(a), short(r), short(g), short(b),
+                         short(a), short(r), short(g), short(b), short(a), short(r), short(g), short(b));
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const __m256i p = Load8(row + x);
+        const __m256i lo = _mm256_add_epi16(Scale(_mm256_unpacklo_epi8(p, zero), keeps), colour);
+        const __m256i hi = _mm256_add_epi16(Scale(_mm256_unpackhi_epi8(p, zero), keeps), colour);
+        Store8(row + x, _mm256_packus_epi16(lo, hi));
+    }
+    return x;
+}
+#endif
+
 // Each target pixel of `rect` (cut to `clip`) replaced by `one(source pixel, target pixel)`, and with SSE2 by
 // `four` four pixels at a time.
-template <typename One, typename Four>
+template <typename One, typename Four, typename Eight>
 void BlendRows(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source,
-               int sourcePitch, One one, [[maybe_unused]] Four four) {
+               int sourcePitch, One one, [[maybe_unused]] Four four, [[maybe_unused]] Eight eight) {
     const int x0 = rect.x, y0 = rect.y;
     if (!Cut(target, rect, clip)) return;
+#if defined(TILVANE_AVX2)
+    const bool wide = HasAvx2();
+#endif
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
         uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x);
         const uint32_t* from = source + size_t(y - y0) * size_t(sourcePitch) + size_t(rect.x - x0);
         int x = 0;
+#if defined(TILVANE_AVX2)
+        if (wide) x = eight(row, from, rect.w);
+#endif
 #if defined(__SSE2__)
         for (; x + 4 <= rect.w; x += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
@@ -122,9 +220,15 @@ void Fill(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, SDL_Color col
     const __m128i colour = _mm_set_epi16(short(a), short(r), short(g), short(b), short(a), short(r), short(g),
                                          short(b));  // two pixels' bytes in memory order
 #endif
+#if defined(TILVANE_AVX2)
+    const bool wide = HasAvx2();
+#endif
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
         uint32_t* row = target.pixels + size_t(y) * size_t(target.pitch) + size_t(rect.x);
         int x = 0;
+#if defined(TILVANE_AVX2)
+        if (wide) x = FillEights(row, rect.w, keep, r, g, b, a);
+#endif
 #if defined(__SSE2__)
         for (; x + 4 <= rect.w; x += 4) {
             const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
@@ -151,7 +255,14 @@ void Copy(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_
 #else
     auto four = nullptr;
 #endif
-    BlendRows(target, rect, clip, source, sourcePitch, one, four);
+    BlendRows(target, rect, clip, source, sourcePitch, one, four,
+              [mod](uint32_t* row, const uint32_t* from, int w) {
+#if defined(TILVANE_AVX2)
+                  return CopyEights(row, from, w, mod);
+#else
+        return 0;
+#endif
+              });
 }
 
 void Over(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch) {
@@ -169,7 +280,14 @@ void Over(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_
 #else
     auto four = nullptr;
 #endif
-    BlendRows(target, rect, clip, source, sourcePitch, OverOne, four);
+    BlendRows(target, rect, clip, source, sourcePitch, OverOne, four,
+              [](uint32_t* row, const uint32_t* from, int w) {
+#if defined(TILVANE_AVX2)
+                  return OverEights(row, from, w);
+#else
+        return 0;
+#endif
+              });
 }
 
 void Set(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, uint32_t argb) {
