@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/CpuFeatures.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define TILVANE_AVX2 __attribute__((target("avx2")))
 #endif
 
 namespace Engine::PixelBlend {
@@ -96,10 +94,6 @@ __m128i ByTwos(__m128i s, __m128i d, Two two) {
 #if defined(TILVANE_AVX2)
 // The same steps on eight pixels at once, for processors that have AVX2; the 128-bit lanes work as the
 // SSE2 code's registers do, so the bytes are the same.
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 TILVANE_AVX2 inline __m256i Div255(__m256i v) {
     return _mm256_srli_epi16(
         _mm256_add_epi16(_mm256_add_epi16(v, _mm256_set1_epi16(1)), _mm256_srli_epi16(v, 8)), 8);

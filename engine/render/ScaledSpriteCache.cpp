@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "engine/render/CacheAge.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/PremultipliedRow.h"
 
 namespace Engine {
 
 namespace {
 
-// A premultiplied pixel, its four channels (r, g, b, a) worked on at once. Each channel goes through the
-// same operations in the same order as it would one at a time, so the bytes do not depend on the lanes.
-using Premultiplied = float __attribute__((vector_size(16)));
-using Lanes32 = int32_t __attribute__((vector_size(16)));
-using Bytes4 = uint8_t __attribute__((vector_size(4)));
+using Premultiplied = PremultipliedRow::Pixel;
 
 Premultiplied Load(uint32_t p) {
     uint8_t c[4];
@@ -29,34 +22,6 @@ Premultiplied Load(uint32_t p) {
     const Premultiplied bytes = {float(c[0]), float(c[1]), float(c[2]), float(c[3])};
     const Premultiplied alpha = {a, a, a, 1.0f};
     return bytes / 255.0f * alpha;
-}
-
-// Lanes of `v` where `mask` is set replaced by `by`.
-Premultiplied Select(Lanes32 mask, Premultiplied by, Premultiplied v) {
-    return Premultiplied((Lanes32(v) & ~mask) | (Lanes32(by) & mask));
-}
-
-uint32_t Store(Premultiplied p) {
-    const float a = p[3];
-    if (!(a > 1e-5f)) return 0;
-    const Premultiplied zero = {0, 0, 0, 0}, one = {1, 1, 1, 1};
-    const Premultiplied divisor = {a, a, a, 1.0f};  // colour is unpremultiplied; alpha stays
-    Premultiplied v = p / divisor;
-    v = Select(v < zero, zero, v);
-    v = Select(v > one, one, v);
-    v *= 255.0f;
-    // Rounds halves away from zero, exactly: v minus its whole part is exact for 0 <= v <= 255.
-    const Lanes32 whole = __builtin_convertvector(v, Lanes32);
-    const Lanes32 bytes = whole - ((v - __builtin_convertvector(whole, Premultiplied)) >= 0.5f);
-#if defined(__SSE2__)
-    const __m128i packed = _mm_packs_epi32(__m128i(bytes), __m128i(bytes));  // 0..255 saturates to itself
-    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
-#else
-    const auto c = __builtin_convertvector(bytes, Bytes4);
-    uint32_t out;
-    std::memcpy(&out, &c, 4);
-    return out;
-#endif
 }
 
 // Weights of source samples for each output sample along one axis: box coverage when shrinking, a tent
@@ -161,15 +126,7 @@ bool ScaledSpriteCache::Resample(const uint32_t* pixels, int pitch, SDL_Rect sou
             for (int x = 0; x < w; ++x) acc[size_t(x)] += row[x] * weight;
         }
         uint32_t* line = out.pixels + size_t(y) * size_t(out.pitch);
-        if (out.argb)
-            for (int x = 0; x < w; ++x) {
-                const uint32_t p = Store(acc[size_t(x)]);
-                // RGBA bytes to ARGB8888: red and blue trade places.
-                line[x] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
-                alphas &= p;
-            }
-        else
-            for (int x = 0; x < w; ++x) alphas &= line[x] = Store(acc[size_t(x)]);
+        alphas &= PremultipliedRow::Store(acc.data(), w, line, out.argb);
     }
     return alphas >> 24 == 0xffu;
 }
