@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/DamageGrid.h"
+#include "engine/render/PixelTriangles.h"
 
 namespace Engine {
 
@@ -147,7 +148,7 @@ void DrawList::PlayWithin(SDL_Renderer* renderer, SDL_Rect clip, size_t from,
 }
 
 bool DrawList::DrawDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels,
-                            SDL_Rect clip) {
+                            SDL_Rect clip) const {
     const bool modulated = c.color.r != 255 || c.color.g != 255 || c.color.b != 255 || c.color.a != 255;
     if (c.kind == Command::Kind::Fill) {
         if (c.blend == SDL_BLENDMODE_NONE) {
@@ -162,7 +163,7 @@ bool DrawList::DrawDirectly(SDL_Renderer* renderer, const Command& c, const Pixe
         PixelBlend::Fill(pixels, c.bounds, clip, c.color);
         return true;
     }
-    if (c.kind != Command::Kind::Copy) return false;
+    if (c.kind == Command::Kind::Geometry) return DrawTrianglesDirectly(renderer, c, pixels, clip);
     // An unblended copy under a tint is left to SDL.
     if (c.blend == SDL_BLENDMODE_NONE ? modulated : c.blend != SDL_BLENDMODE_BLEND) return false;
     Uint32 format = 0;
@@ -183,6 +184,33 @@ bool DrawList::DrawDirectly(SDL_Renderer* renderer, const Command& c, const Pixe
         PixelBlend::Over(pixels, c.bounds, clip, from, pitch / 4);
     SDL_UnlockTexture(c.texture);
     return true;
+}
+
+bool DrawList::DrawTrianglesDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels,
+                                     SDL_Rect clip) const {
+    if (!c.texture || c.blend != SDL_BLENDMODE_BLEND) return false;
+    // SDL takes the points through the renderer's scale and viewport; drawn here only where those do nothing.
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0) return false;
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(c.texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    void* texels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer);  // what SDL has queued lies below
+    if (SDL_LockTexture(c.texture, nullptr, &texels, &pitch) != 0) return false;
+    const PixelTriangles::Source source{static_cast<const uint32_t*>(texels), pitch / 4, w, h,
+                                        format == SDL_PIXELFORMAT_RGBA32};
+    const bool drawn =
+        PixelTriangles::Draw(pixels, clip, source, vertices_.data() + c.firstVertex, int(c.vertexCount),
+                             indices_.data() + c.firstIndex, int(c.indexCount));
+    SDL_UnlockTexture(c.texture);
+    return drawn;
 }
 
 bool DrawList::Same(const DrawList& a, const Command& x, const DrawList& b, const Command& y) {

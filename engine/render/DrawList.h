@@ -61,8 +61,10 @@ public:
 private:
     void PlayOne(SDL_Renderer* renderer, const Command& c) const;
     /// Draws `c` into `pixels` itself when it is a step PixelBlend draws; false when SDL should draw it.
-    static bool DrawDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels,
-                             SDL_Rect clip);
+    bool DrawDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels,
+                      SDL_Rect clip) const;
+    bool DrawTrianglesDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels,
+                               SDL_Rect clip) const;
     static bool Same(const DrawList& a, const Command& x, const DrawList& b, const Command& y);
 
     std::vector<Command> commands_;

@@ -47,7 +47,7 @@ bool SceneRenderer::IsSoftware(SDL_Renderer* renderer) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer),
       software_(IsSoftware(renderer)),
-      sprites_(renderer),
+      sprites_(renderer, software_),
       scaled_(renderer, software_),
       texts_(renderer, fonts, software_) {}
 

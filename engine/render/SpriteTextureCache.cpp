@@ -20,8 +20,9 @@ SDL_Texture* SpriteTextureCache::Get(const Sprite& sprite) {
         sprite.pixels.size() < size_t(sprite.width) * sprite.height)
         return nullptr;
     // The pixels hold R, G, B, A bytes in memory order, which is what RGBA32 names on every platform.
-    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.width,
-                                  sprite.height);
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                  lockable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                  sprite.width, sprite.height);
     if (!e.texture) return nullptr;
     SDL_UpdateTexture(e.texture, nullptr, sprite.pixels.data(), sprite.width * 4);
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);

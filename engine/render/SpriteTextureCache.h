@@ -13,7 +13,9 @@ namespace Engine {
 /// and remade when the sprite's version changes. Textures unused for a while are freed.
 class SpriteTextureCache {
 public:
-    explicit SpriteTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// `lockable`: streaming textures, so that a software picture can read them to draw triangles itself.
+    explicit SpriteTextureCache(SDL_Renderer* renderer, bool lockable = false)
+        : renderer_(renderer), lockable_(lockable) {}
     ~SpriteTextureCache();
     SpriteTextureCache(const SpriteTextureCache&) = delete;
     SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
@@ -32,6 +34,7 @@ private:
         uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_;
+    bool lockable_;
     uint64_t frame_ = 1;
     std::unordered_map<const Sprite*, Entry> entries_;
 };
