@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/PixelBlend.h"
+#include "tests/engine/render/SdlCanvasFixture.h"
 
 namespace EngineTests {
 namespace {
@@ -13,40 +14,16 @@ using Engine::PixelTarget;
 
 // The same drawing by SDL's software renderer and by PixelBlend, on random pixels, must give the same bytes:
 // a picture may be drawn either way, and a frame drawn in parts must equal one drawn whole.
-class PixelBlendTest : public ::testing::Test {
-protected:
-    static constexpr int W = 67, H = 41;  // odd widths leave a tail after each run of four pixels
+constexpr int kWidth = 67, kHeight = 41;  // odd widths leave a tail after each run of four pixels
 
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-    }
-    void TearDown() override {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
+class PixelBlendTest : public SdlCanvasFixture<kWidth, kHeight> {
+protected:
+    static constexpr int W = kWidth, H = kHeight;
 
     std::vector<uint32_t> Random(size_t n) {
         std::vector<uint32_t> v(n);
         for (auto& p : v) p = uint32_t(rng_());
         return v;
-    }
-    // SDL draws over `start`; the surface's pixels come back.
-    template <typename Draw>
-    std::vector<uint32_t> BySdl(const std::vector<uint32_t>& start, SDL_Rect clip, Draw draw) {
-        for (int y = 0; y < H; ++y)
-            std::memcpy(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch, start.data() + y * W,
-                        W * 4);
-        SDL_RenderSetClipRect(renderer_, &clip);
-        draw();
-        SDL_RenderFlush(renderer_);
-        std::vector<uint32_t> out(size_t(W) * H);
-        for (int y = 0; y < H; ++y)
-            std::memcpy(out.data() + y * W, static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch,
-                        W * 4);
-        return out;
     }
 
     // A source the size sw × sh that PixelBlend reads as the picture does: a streaming ARGB8888 texture.
@@ -59,8 +36,6 @@ protected:
     }
 
     std::mt19937 rng_{11};
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 TEST_F(PixelBlendTest, ATranslucentFillGivesSdlsBytes) {

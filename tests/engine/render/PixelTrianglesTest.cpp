@@ -9,42 +9,17 @@
 #include <vector>
 
 #include "engine/render/PixelTriangles.h"
+#include "tests/engine/render/SdlCanvasFixture.h"
 
 namespace EngineTests {
 namespace {
 
-class PixelTrianglesTest : public ::testing::Test {
+constexpr int kWidth = 97, kHeight = 83;
+
+class PixelTrianglesTest : public SdlCanvasFixture<kWidth, kHeight> {
 protected:
-    static constexpr int W = 97, H = 83;
+    static constexpr int W = kWidth, H = kHeight;
     static constexpr int TW = 23, TH = 19;  // the texture
-
-    void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-    }
-    void TearDown() override {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-
-    // SDL draws the triangles over `start`, clipped to `clip`; the surface's pixels come back.
-    std::vector<uint32_t> BySdl(const std::vector<uint32_t>& start, SDL_Rect clip, SDL_Texture* texture,
-                                const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
-        for (int y = 0; y < H; ++y)
-            std::memcpy(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch, start.data() + y * W,
-                        W * 4);
-        SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(),
-                           int(indices.size()));
-        SDL_RenderFlush(renderer_);
-        std::vector<uint32_t> out(size_t(W) * H);
-        for (int y = 0; y < H; ++y)
-            std::memcpy(out.data() + y * W, static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch,
-                        W * 4);
-        return out;
-    }
 
     uint32_t Next() { return uint32_t(rng_()); }
     float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
@@ -54,8 +29,6 @@ protected:
     }
 
     std::mt19937 rng_{5};
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
 };
 
 TEST_F(PixelTrianglesTest, TurnedQuadsAndLooseTrianglesGiveSdlsBytes) {
@@ -111,7 +84,10 @@ TEST_F(PixelTrianglesTest, TurnedQuadsAndLooseTrianglesGiveSdlsBytes) {
             const SDL_Rect clip =
                 round % 2 ? SDL_Rect{0, 0, W, H} : SDL_Rect{x0, y0, int(Next() % W) + 1, int(Next() % H) + 1};
 
-            const std::vector<uint32_t> expected = BySdl(start, clip, texture, vertices, indices);
+            const std::vector<uint32_t> expected = BySdl(start, clip, [&] {
+                SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(),
+                                   int(indices.size()));
+            });
             std::vector<uint32_t> mine = start;
             void* pixels = nullptr;
             int pitch = 0;
