@@ -28,6 +28,25 @@ struct KeyHash {
 };
 Key KeyOf(const DrawList::Command& c) { return {c.source, c.part}; }
 
+// Runs `draw(texels, pitch in pixels, format, width, height)` on a streaming texture's pixels when
+// `accept(format, width, height)`, once what SDL has queued (which lies below) is drawn; false when the
+// texture cannot be read or `draw` declines.
+template <typename Accept, typename Draw>
+bool WithTexels(SDL_Renderer* renderer, SDL_Texture* texture, Accept accept, Draw draw) {
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        !accept(format, w, h))
+        return false;
+    void* texels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer);
+    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
+    const bool drawn = draw(static_cast<const uint32_t*>(texels), pitch / 4, format, w, h);
+    SDL_UnlockTexture(texture);
+    return drawn;
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -166,24 +185,20 @@ bool DrawList::DrawDirectly(SDL_Renderer* renderer, const Command& c, const Pixe
     if (c.kind == Command::Kind::Geometry) return DrawTrianglesDirectly(renderer, c, pixels, clip);
     // An unblended copy under a tint is left to SDL.
     if (c.blend == SDL_BLENDMODE_NONE ? modulated : c.blend != SDL_BLENDMODE_BLEND) return false;
-    Uint32 format = 0;
-    int access = 0, w = 0, h = 0;
-    if (SDL_QueryTexture(c.texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-        access != SDL_TEXTUREACCESS_STREAMING || w != c.bounds.w || h != c.bounds.h)
-        return false;
-    void* source = nullptr;
-    int pitch = 0;
-    SDL_RenderFlush(renderer);
-    if (SDL_LockTexture(c.texture, nullptr, &source, &pitch) != 0) return false;
-    const auto* from = static_cast<const uint32_t*>(source);
-    if (c.blend == SDL_BLENDMODE_NONE)
-        PixelBlend::Put(pixels, c.bounds, clip, from, pitch / 4);
-    else if (modulated)
-        PixelBlend::Copy(pixels, c.bounds, clip, from, pitch / 4, c.color);
-    else
-        PixelBlend::Over(pixels, c.bounds, clip, from, pitch / 4);
-    SDL_UnlockTexture(c.texture);
-    return true;
+    return WithTexels(
+        renderer, c.texture,
+        [&](Uint32 format, int w, int h) {
+            return format == SDL_PIXELFORMAT_ARGB8888 && w == c.bounds.w && h == c.bounds.h;
+        },
+        [&](const uint32_t* from, int pitch, Uint32, int, int) {
+            if (c.blend == SDL_BLENDMODE_NONE)
+                PixelBlend::Put(pixels, c.bounds, clip, from, pitch);
+            else if (modulated)
+                PixelBlend::Copy(pixels, c.bounds, clip, from, pitch, c.color);
+            else
+                PixelBlend::Over(pixels, c.bounds, clip, from, pitch);
+            return true;
+        });
 }
 
 bool DrawList::DrawTrianglesDirectly(SDL_Renderer* renderer, const Command& c, const PixelTarget& pixels,
@@ -195,22 +210,17 @@ bool DrawList::DrawTrianglesDirectly(SDL_Renderer* renderer, const Command& c, c
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer, &viewport);
     if (scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0) return false;
-    Uint32 format = 0;
-    int access = 0, w = 0, h = 0;
-    if (SDL_QueryTexture(c.texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888))
-        return false;
-    void* texels = nullptr;
-    int pitch = 0;
-    SDL_RenderFlush(renderer);  // what SDL has queued lies below
-    if (SDL_LockTexture(c.texture, nullptr, &texels, &pitch) != 0) return false;
-    const PixelTriangles::Source source{static_cast<const uint32_t*>(texels), pitch / 4, w, h,
-                                        format == SDL_PIXELFORMAT_RGBA32};
-    const bool drawn =
-        PixelTriangles::Draw(pixels, clip, source, vertices_.data() + c.firstVertex, int(c.vertexCount),
-                             indices_.data() + c.firstIndex, int(c.indexCount));
-    SDL_UnlockTexture(c.texture);
-    return drawn;
+    return WithTexels(
+        renderer, c.texture,
+        [](Uint32 format, int, int) {
+            return format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_ARGB8888;
+        },
+        [&](const uint32_t* texels, int pitch, Uint32 format, int w, int h) {
+            const PixelTriangles::Source source{texels, pitch, w, h, format == SDL_PIXELFORMAT_RGBA32};
+            return PixelTriangles::Draw(pixels, clip, source, vertices_.data() + c.firstVertex,
+                                        int(c.vertexCount), indices_.data() + c.firstIndex,
+                                        int(c.indexCount));
+        });
 }
 
 bool DrawList::Same(const DrawList& a, const Command& x, const DrawList& b, const Command& y) {

@@ -175,8 +175,8 @@ TILVANE_AVX2 int FillEights(uint32_t* row, int w, uint32_t keep, uint32_t r, uin
 }
 #endif
 
-// Each target pixel of `rect` (cut to `clip`) replaced by `one(source pixel, target pixel)`, and with SSE2 by
-// `four` four pixels at a time.
+// Each target pixel of `rect` (cut to `clip`) replaced by `one(source pixel, target pixel)`, with SSE2 by
+// `four` four pixels at a time, and with AVX2 first by `eight(row, source row, width)` eight at a time.
 template <typename One, typename Four, typename Eight>
 void BlendRows(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source,
                int sourcePitch, One one, [[maybe_unused]] Four four, [[maybe_unused]] Eight eight) {
@@ -249,14 +249,12 @@ void Copy(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_
 #else
     auto four = nullptr;
 #endif
-    BlendRows(target, rect, clip, source, sourcePitch, one, four,
-              [mod](uint32_t* row, const uint32_t* from, int w) {
 #if defined(TILVANE_AVX2)
-                  return CopyEights(row, from, w, mod);
+    auto eight = [mod](uint32_t* row, const uint32_t* from, int w) { return CopyEights(row, from, w, mod); };
 #else
-        return 0;
+    auto eight = nullptr;
 #endif
-              });
+    BlendRows(target, rect, clip, source, sourcePitch, one, four, eight);
 }
 
 void Over(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_t* source, int sourcePitch) {
@@ -274,14 +272,12 @@ void Over(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, const uint32_
 #else
     auto four = nullptr;
 #endif
-    BlendRows(target, rect, clip, source, sourcePitch, OverOne, four,
-              [](uint32_t* row, const uint32_t* from, int w) {
 #if defined(TILVANE_AVX2)
-                  return OverEights(row, from, w);
+    auto eight = OverEights;
 #else
-        return 0;
+    auto eight = nullptr;
 #endif
-              });
+    BlendRows(target, rect, clip, source, sourcePitch, OverOne, four, eight);
 }
 
 void Set(const PixelTarget& target, SDL_Rect rect, SDL_Rect clip, uint32_t argb) {

@@ -200,8 +200,8 @@ void ScaledSpriteCache::EndFrame(uint64_t keepFrames, size_t budgetBytes) {
         }
     }
     // What a window's pieces need is kept; a whole-screen piece's buffers go once a burst of resampling
-    // (a window growing in makes new sizes every frame) is over.
-    if (frame_ - buffersUsedAt_ >= kKeepBuffersFrames && buffers_->Bytes() > (size_t(4) << 20))
+    // (a window growing in makes new sizes every frame) is over: as long as the burst's pieces are kept.
+    if (frame_ - buffersUsedAt_ >= CacheAge::kSingleFrameKeep && buffers_->Bytes() > (size_t(4) << 20))
         *buffers_ = Buffers{};
     ++frame_;
     if (frame_ % 30 != 0) return;

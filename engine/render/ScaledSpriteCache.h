@@ -76,7 +76,6 @@ private:
     bool lockable_;
     uint64_t frame_ = 1;
     uint64_t buffersUsedAt_ = 0;
-    static constexpr uint64_t kKeepBuffersFrames = 30;
     uint64_t nextSerial_ = 1;
     size_t bytes_ = 0;
     std::unordered_map<Key, Entry, KeyHash> entries_;
